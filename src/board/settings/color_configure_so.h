@@ -1,0 +1,16 @@
+// The colours in which trails, aim dots and effects show a ball's colour.
+#pragma once
+
+#include "engine/core/math.h"
+
+struct ColorConfigureSO {
+    /// Read once per run from tables/ball_colors.json.
+    static const ColorConfigureSO& Shipped();
+
+    Engine::Color red;
+    Engine::Color blue;
+    Engine::Color green;
+    Engine::Color violet;
+    Engine::Color orange;
+    Engine::Color white;
+};
