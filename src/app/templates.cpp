@@ -1,0 +1,5 @@
+#include "app/templates.h"
+
+void RegisterTemplates() {}
+
+void RegisterScenes() {}
