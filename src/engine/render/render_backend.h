@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <cstddef>
+
+namespace Engine {
+
+class DrawList;
+
+// Where a frame's batches go: a graphics card, a picture in memory, or nowhere.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // The pixels that the next frame will have.
+    virtual Vec2 FrameSize() const = 0;
+    virtual void Submit(const DrawList& list, Color background) = 0;
+};
+
+// Draws nothing and counts what the last frame would have cost.
+class NullBackend : public RenderBackend {
+public:
+    Vec2 FrameSize() const override;
+    void Submit(const DrawList& list, Color background) override;
+
+    std::size_t DrawCalls() const { return m_drawCalls; }
+    std::size_t Quads() const { return m_quads; }
+
+private:
+    std::size_t m_drawCalls = 0;
+    std::size_t m_quads = 0;
+};
+
+} // namespace Engine

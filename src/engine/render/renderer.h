@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_state.h"
+#include "engine/render/render_backend.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace Engine {
+
+class Drawable;
+
+// Turns the tree into a frame: finds the visible drawables, sorts them and hands their quads to a back end.
+class Renderer {
+public:
+    // A drawable with what it inherits. Valid until the tree changes.
+    struct Item {
+        const Drawable* drawable;
+        DrawState state;
+        Sorting sorting;
+        float depth;
+    };
+
+    // Draws everything below `root` as the main camera sees it.
+    void Draw(const Node& root, RenderBackend& backend);
+
+    // The enabled, not wholly transparent drawables below `root`, from back to front.
+    const std::vector<Item>& Collect(const Node& root);
+
+    // Draws one frame at the screen's size, without a window, and writes it as PNG. Throws if that fails.
+    static void SaveScreenshot(const Node& root, const std::filesystem::path& file);
+
+private:
+    void Visit(const Node& node, DrawState state, float depth);
+
+    std::vector<Item> m_items;
+    DrawList m_list;
+};
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+// Red, green, blue and alpha, the colour premultiplied: filtering then leaves no dark fringe, and one blend rule
+// serves both covering and adding light (alpha 0).
+using Rgba = std::array<std::uint8_t, 4>;
+
+// Whole pixels from the top left of a frame or a texture.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Pixels that quads sample. Back ends know a texture by its address, so one that was drawn must outlive them.
+class Texture {
+public:
+    // Transparent, to be written to.
+    Texture(int width, int height);
+    // The picture in a file, which is read when its pixels are first needed.
+    Texture(int width, int height, std::filesystem::path file);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool IsFromFile() const { return !m_file.empty(); }
+    bool IsLoaded() const { return !m_pixels.empty(); }
+    // Row by row from the top. A file that cannot be read logs an error and is transparent.
+    std::span<const Rgba> Pixels() const;
+
+    void Write(const PixelRect& region, std::span<const Rgba> pixels);
+    // Counts the writes.
+    std::uint32_t Version() const { return m_version; }
+    // The rows that cover every write after that version.
+    PixelRect ChangedSince(std::uint32_t version) const;
+
+    // A point in an opaque white patch, which lets flat fills join this texture's batches.
+    const std::optional<Vec2>& WhiteUv() const { return m_whiteUv; }
+    void SetWhiteUv(Vec2 uv) { m_whiteUv = uv; }
+
+private:
+    void Load() const;
+
+    int m_width;
+    int m_height;
+    std::filesystem::path m_file;
+    mutable std::vector<Rgba> m_pixels;
+    std::vector<std::uint32_t> m_rowVersions;
+    std::uint32_t m_version = 0;
+    std::optional<Vec2> m_whiteUv;
+};
+
+} // namespace Engine
