@@ -1,5 +1,5 @@
-// What differs from one published build to the next: the version, links and account identifiers. Read from
-// assets/tables/build_settings.json.
+// What differs from one published build to the next: the version, which is the CMake project's, and the links and
+// account identifiers of assets/tables/build_settings.json.
 #pragma once
 
 #include <string>

@@ -52,7 +52,6 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
-    void Open();
     void Report(const std::exception& error);
 
     std::filesystem::path m_folder;

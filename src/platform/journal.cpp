@@ -1,0 +1,28 @@
+#include "platform/journal.h"
+
+#include "engine/json/json.h"
+#include "platform/clock.h"
+
+#include <fstream>
+
+namespace Platform {
+
+Journal::Journal(std::filesystem::path file, const Clock& clock, std::uintmax_t maxBytes)
+    : m_file(std::move(file)), m_clock(clock), m_maxBytes(maxBytes) {}
+
+void Journal::Append(std::string_view kind, const Engine::Json& fields) {
+    if (m_file.empty())
+        return;
+    const std::string line = Engine::Json().Set("time", m_clock.UtcNow().ToString()).Set(kind, fields).Dump() + '\n';
+
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_file, error);
+    if (!error && size + line.size() > m_maxBytes) {
+        std::filesystem::rename(m_file, m_file.string() + ".old", error);
+        if (error)
+            return;
+    }
+    std::ofstream(m_file, std::ios::app | std::ios::binary) << line;
+}
+
+} // namespace Platform

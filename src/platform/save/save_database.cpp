@@ -1,0 +1,120 @@
+#include "platform/save/save_database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace Platform {
+
+class SaveDatabase::Statement {
+public:
+    Statement(SaveDatabase& database, const char* sql) : m_database(database) {
+        database.Check(sqlite3_prepare_v2(database.m_connection.get(), sql, -1, &m_handle, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(m_handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool NextRow() {
+        const int result = sqlite3_step(m_handle);
+        m_database.Check(result);
+        return result == SQLITE_ROW;
+    }
+
+    template <class... Values>
+    void Run(const Values&... values) {
+        int index = 0;
+        (m_database.Check(Bind(++index, values)), ...);
+        NextRow();
+        sqlite3_reset(m_handle);
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_handle, column))) : "";
+    }
+
+    PreferenceValue Value(int column) const {
+        switch (sqlite3_column_type(m_handle, column)) {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int(m_handle, column);
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(m_handle, column));
+        default:
+            return Text(column);
+        }
+    }
+
+private:
+    int Bind(int index, int value) { return sqlite3_bind_int(m_handle, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(m_handle, index, value); }
+    int Bind(int index, const std::string& text) {
+        return sqlite3_bind_text64(m_handle, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    SaveDatabase& m_database;
+    sqlite3_stmt* m_handle = nullptr;
+};
+
+SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
+    : m_path(std::filesystem::absolute(path)), m_connection(nullptr, sqlite3_close) {
+    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(m_path.c_str(), &connection, flags, nullptr);
+    m_connection.reset(connection);
+    Check(result);
+
+    if (mode == Mode::Live) {
+        // With a write-ahead log a commit is atomic without waiting for the disk, so the game can save in mid-frame.
+        Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    } else if (mode == Mode::Snapshot) {
+        Execute("PRAGMA journal_mode = MEMORY");
+        // A column without a type keeps each value's own kind, and reals never pass through text.
+        Execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    }
+}
+
+PreferenceValues SaveDatabase::Read() {
+    Statement check(*this, "PRAGMA quick_check");
+    if (!check.NextRow() || check.Text(0) != "ok")
+        throw DamagedSaveError(fmt::format("{}: {}", m_path.string(), check.Text(0)));
+
+    PreferenceValues values;
+    Statement rows(*this, "SELECT key, value FROM preferences");
+    while (rows.NextRow())
+        values.emplace(rows.Text(0), rows.Value(1));
+    return values;
+}
+
+void SaveDatabase::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        Statement store(*this, "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+        Statement remove(*this, "DELETE FROM preferences WHERE key = ?");
+        for (const std::string& key : keys) {
+            if (const auto entry = values.find(key); entry != values.end())
+                std::visit([&](const auto& value) { store.Run(key, value); }, entry->second);
+            else
+                remove.Run(key);
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SaveDatabase::Execute(const char* sql) {
+    Check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void SaveDatabase::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    const std::string message = fmt::format("{}: {}", m_path.string(), sqlite3_errmsg(m_connection.get()));
+    // The statements are fixed, so a plain SQL error means that the table is not the one that was made.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw DamagedSaveError(message);
+    throw std::runtime_error(message);
+}
+
+} // namespace Platform

@@ -1,0 +1,32 @@
+// The save folder while one game holds it: the preferences' database, and the last good copy that takes its place when
+// it is found damaged.
+#pragma once
+
+#include "platform/save/save_database.h"
+
+#include <cstdio>
+
+namespace Platform {
+
+class SaveFile {
+public:
+    // Throws SaveInUseError while another game holds the folder, and std::runtime_error when it cannot be written.
+    explicit SaveFile(std::filesystem::path folder);
+
+    // What can be read of a folder that cannot be written.
+    static PreferenceValues Peek(const std::filesystem::path& folder);
+
+    PreferenceValues Load();
+    void Write(const PreferenceValues& values, const std::set<std::string>& keys) { m_database->Write(values, keys); }
+    // A failure is only logged: the copy before stays.
+    void KeepGoodCopy(const PreferenceValues& values) const;
+
+private:
+    PreferenceValues Open();
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_lock;
+    std::optional<SaveDatabase> m_database;
+};
+
+} // namespace Platform
