@@ -40,7 +40,7 @@ protected:
     ~DragHandler() = default;
 };
 
-// Hears the cancel key while its node is selected.
+// Hears the cancel key while its node, or one below it, is selected.
 class CancelHandler {
 public:
     virtual void OnCancel() = 0;

@@ -8,7 +8,6 @@ namespace Engine {
 
 class Node;
 class Selectable;
-struct Pointer;
 
 class EventSystem : public Object {
 public:

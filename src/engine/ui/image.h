@@ -22,7 +22,7 @@ public:
     Image& SetSprite(std::string_view name) { return SetSprite(Sprite::Load(name)); }
     // Gives the node the sprite's own size.
     Image& SetNativeSize();
-    // Fits the sprite into the rectangle instead of stretching it.
+    // Fits the sprite into the rectangle instead of stretching it. Without a sprite such an image shows nothing.
     Image& SetPreserveAspect(bool preserve);
 
     // Empty for an image that is always whole. A sliced image that fills from an edge keeps both its ends.

@@ -29,7 +29,7 @@ std::vector<ButtonInfo> Buttons();
 
 // The texts, in the interface or the world, that are on the screen and not blank, faded out or clipped away; back to
 // front. One that lies under a popup counts.
-std::vector<Ref<Text>> VisibleTexts();
+std::vector<Ref<const Text>> VisibleTexts();
 
 } // namespace UiProbe
 
