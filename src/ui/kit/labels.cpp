@@ -1,7 +1,7 @@
 #include "ui/kit/labels.h"
 
 #include "engine/ui/layout_element.h"
-#include "platform/LOCPATH"
+#include "platform/localization.h"
 #include "ui/kit/containers.h"
 #include "ui/kit/palette.h"
 
@@ -85,9 +85,13 @@ Text& Outline(Text& text, Color color) {
     return text.SetOutline(color, text.FontSize() * kOutlineWidth).SetShadow(color, {0, -text.FontSize() * kDropDepth});
 }
 
-Text& AlignLeft(Text& text) { return Align(text, Engine::TextAlign::Left, Anchor::kLeft); }
+Text& AlignLeft(Text& text) {
+    return Align(text, Engine::TextAlign::Left, Anchor::kLeft);
+}
 
-Text& AlignRight(Text& text) { return Align(text, Engine::TextAlign::Right, Anchor::kRight); }
+Text& AlignRight(Text& text) {
+    return Align(text, Engine::TextAlign::Right, Anchor::kRight);
+}
 
 Text& Snug(Text& text) {
     text.GetNode().GetOrAdd<Engine::LayoutElement>().FitText(Axis::Horizontal);

@@ -29,8 +29,7 @@ void AddLeaves(Node& content, Vec2 panelSize) {
 
 Node& BarePopup(Node& root) {
     Shadow(root);
-    root.GetOrAdd<CanvasGroup>();
-    return root.AddChild("Content").Stretch();
+    return root.AddChild("Content").Stretch().Add<CanvasGroup>().GetNode();
 }
 
 PopupFrame Popup(Node& root, const PopupStyle& style) {

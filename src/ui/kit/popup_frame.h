@@ -26,7 +26,8 @@ struct PopupFrame {
     Ref<Node> flumo;
 };
 
-// Gives the popup's own node a Shadow and a canvas group, and returns its content, for a popup without a panel.
+// Gives the popup's own node a Shadow and returns its content, for a popup without a panel. The canvas group is on the
+// content, so the shadow goes on blocking while the popup slides and its buttons are off.
 Node& BarePopup(Node& root);
 PopupFrame Popup(Node& root, const PopupStyle& style);
 
