@@ -62,11 +62,12 @@ private:
     Node* m_node = nullptr;
     std::uint32_t m_routineEpoch = 0;
     Hooks m_hooks;
+    Hooks m_listed;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_live = false;
     bool m_started = false;
-    bool m_destroyed = false;
+    bool m_retired = false;
 };
 
 } // namespace Engine

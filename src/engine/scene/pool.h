@@ -33,6 +33,7 @@ private:
 
     void Update() override;
 
+    Ref<Node> m_shelf;
     std::vector<Ref<Node>> m_spawned;
     std::vector<Timed> m_due;
     std::deque<Timed> m_resting;

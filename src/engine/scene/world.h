@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/scene/component.h"
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,6 @@
 
 namespace Engine {
 
-class Component;
 class Node;
 
 // There is at most one at a time. When it ends, so does every RunState.
@@ -56,21 +56,33 @@ private:
     friend class Node;
     using ComponentList = std::vector<Ref<Component>>;
 
+    // One per-frame hook and the live components that have it.
+    struct Phase {
+        const char* name;
+        void (Component::*hook)();
+        bool Component::Hooks::*flag;
+        ComponentList components;
+
+        void Enlist(Component& component);
+        void Run();
+    };
+
     void Register(Component& component);
+    void Enlist(Component& component);
     void RunAwakes();
     void RunStarts();
-    static void RunHook(ComponentList& components, const char* name, void (Component::*hook)());
     void RunDestruction();
     static void Retire(Component& component);
+    void DestroyTopLevel(bool alsoPersistent);
     void ChangeScene();
 
     Options m_options;
     std::unique_ptr<Node> m_root;
     ComponentList m_toAwake;
     ComponentList m_toStart;
-    ComponentList m_updating;
-    ComponentList m_animating;
-    ComponentList m_lateUpdating;
+    Phase m_update{"Update", &Component::Update, &Component::Hooks::update};
+    Phase m_animate{"Animate", &Component::Animate, &Component::Hooks::animate};
+    Phase m_lateUpdate{"LateUpdate", &Component::LateUpdate, &Component::Hooks::lateUpdate};
     ComponentList m_doomedComponents;
     std::vector<Ref<Node>> m_doomedNodes;
     int m_buildDepth = 0;
