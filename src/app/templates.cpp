@@ -1,5 +1,9 @@
 #include "app/templates.h"
 
-void RegisterTemplates() {}
+#include "core/audio/sound_manager.h"
+
+void RegisterTemplates() {
+    RegisterAudioTemplates();
+}
 
 void RegisterScenes() {}

@@ -1,14 +1,12 @@
 #include "core/audio/sound_manager.h"
 
+#include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
 #include "engine/scene/templates.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-constexpr std::string_view kSoundSwitch = "sound_switch";
-constexpr std::string_view kMusicSwitch = "music_switch";
 
 bool Toggle(std::string_view key) {
     const bool isOn = !PlayerPrefUtils::GetBool(key, true);
@@ -35,8 +33,8 @@ std::string_view TrackFor(BallType targetType) {
 
 void SoundManager::Awake() {
     PersistentSingleton::Awake();
-    m_isSoundOn = PlayerPrefUtils::GetBool(kSoundSwitch, true);
-    m_isMusicOn = PlayerPrefUtils::GetBool(kMusicSwitch, true);
+    m_isSoundOn = PlayerPrefUtils::GetBool(PlayerPrefConsts::PREFS_SOUND_SWITCH, true);
+    m_isMusicOn = PlayerPrefUtils::GetBool(PlayerPrefConsts::PREFS_MUSIC_SWITCH, true);
 }
 
 void SoundManager::Start() {
@@ -48,11 +46,11 @@ void SoundManager::Start() {
 }
 
 void SoundManager::SwitchSound() {
-    m_isSoundOn = Toggle(kSoundSwitch);
+    m_isSoundOn = Toggle(PlayerPrefConsts::PREFS_SOUND_SWITCH);
 }
 
 void SoundManager::SwitchMusic() {
-    m_isMusicOn = Toggle(kMusicSwitch);
+    m_isMusicOn = Toggle(PlayerPrefConsts::PREFS_MUSIC_SWITCH);
     if (!m_isMusicOn)
         musicSource.Stop();
     else if (musicSource.Clip())
