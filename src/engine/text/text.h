@@ -74,6 +74,9 @@ public:
 private:
     struct Cache;
 
+    // Sets a field that shaping or layout depends on.
+    template <class T, class Value>
+    Text& Change(T& field, const Value& value);
     // The cache with its shaped text, or with its layout for the present box, up to date.
     Cache& Shaped() const;
     Cache& LaidOut(float unitsPerPixel) const;

@@ -1,0 +1,81 @@
+#include "engine/render/atlas.h"
+
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "engine/resources/resources.h"
+
+namespace Engine {
+namespace {
+
+Vec2 ReadVec2(const Json& json) {
+    return {json[0].AsFloat(), json[1].AsFloat()};
+}
+
+bool LiesOn(const PixelRect& region, const Texture& page) {
+    return region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0 &&
+           region.width <= page.Width() - region.x && region.height <= page.Height() - region.y;
+}
+
+} // namespace
+
+const Texture& SpriteRecord::Negative() const {
+    if (!negative) {
+        const std::span<const Rgba> source = page->Pixels();
+        std::vector<Rgba> pixels;
+        for (int y = region.y; y < region.y + region.height; ++y)
+            for (int x = region.x; x < region.x + region.width; ++x)
+                pixels.emplace_back().fill(255 - source[y * page->Width() + x].back());
+        negative = std::make_unique<Texture>(region.width, region.height);
+        negative->Write({0, 0, region.width, region.height}, pixels);
+    }
+    return *negative;
+}
+
+const Atlas& Atlas::Named(std::string_view name) {
+    static std::map<std::string, std::map<std::string, Atlas, std::less<>>> atlasesByRoot;
+    auto& atlases = atlasesByRoot[Resources::Root().native()];
+    const auto found = atlases.find(name);
+    return (found != atlases.end() ? found : atlases.try_emplace(std::string(name), name).first)->second;
+}
+
+Atlas::Atlas(std::string_view name) {
+    const std::string indexPath = fmt::format("art/{}.json", name);
+    if (!Resources::Exists(indexPath))
+        return;
+
+    const Json index = Json::Load(indexPath);
+    for (const Json& page : index["pages"].Items()) {
+        const Vec2 size = ReadVec2(page["size"]);
+        const auto file = Resources::Resolve(page["file"].AsString());
+        if (!file || size.x < 1 || size.y < 1)
+            throw JsonError(fmt::format("{}: a page has no file or no size", indexPath));
+        Texture& texture = m_pages.emplace_back(static_cast<int>(size.x), static_cast<int>(size.y), *file);
+        if (page.Has("white"))
+            texture.SetWhiteUv(ReadVec2(page["white"]) / size);
+    }
+
+    for (const auto& [id, sprite] : index["sprites"].Members()) {
+        const std::size_t page = sprite["page"].AsInt();
+        const Json rect = sprite["rect"];
+        const PixelRect region{rect[0].AsInt(), rect[1].AsInt(), rect[2].AsInt(), rect[3].AsInt()};
+        const Vec2 size = ReadVec2(sprite["size"]);
+        if (page >= m_pages.size() || !LiesOn(region, m_pages[page]) || size.x <= 0 || size.y <= 0)
+            throw JsonError(fmt::format("{}: \"{}\" has no size or lies on no page", indexPath, id));
+
+        const Json border = sprite["border"];
+        m_sprites[id] = {fmt::format("{}/{}", name, id),
+                         &m_pages[page],
+                         region,
+                         size,
+                         ReadVec2(sprite["pivot"]),
+                         {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()},
+                         nullptr};
+    }
+}
+
+const SpriteRecord* Atlas::Find(std::string_view id) const {
+    const auto found = m_sprites.find(id);
+    return found == m_sprites.end() ? nullptr : &found->second;
+}
+
+} // namespace Engine

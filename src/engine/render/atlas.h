@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace Engine {
+
+// All that is known of one sprite. Lengths are art pixels.
+struct SpriteRecord {
+    // White with the opposite of the sprite's alpha, made on first use.
+    const Texture& Negative() const;
+
+    std::string name;
+    const Texture* page = nullptr;
+    PixelRect region;
+    Vec2 size{};
+    Vec2 pivot{};
+    SpriteBorders borders;
+    mutable std::unique_ptr<Texture> negative;
+};
+
+// The baked sprites of one art folder. Reading its index touches no page.
+class Atlas {
+public:
+    // Atlases never change, so all runs in a process share them. One that does not exist is empty.
+    static const Atlas& Named(std::string_view name);
+
+    explicit Atlas(std::string_view name);
+
+    const SpriteRecord* Find(std::string_view id) const;
+
+private:
+    std::deque<Texture> m_pages;
+    std::map<std::string, SpriteRecord, std::less<>> m_sprites;
+};
+
+} // namespace Engine

@@ -1,0 +1,264 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/atlas.h"
+#include "engine/render/draw_state.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+using Corners = DrawList::Corners<T>;
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+Corners<Vec2> CornersOf(const Rect& rect) {
+    return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+Corners<Color> AllOf(Color color) {
+    return {color, color, color, color};
+}
+
+Vec2 PointIn(const Rect& rect, Vec2 fraction) {
+    return rect.min * (1.0f - fraction) + rect.max * fraction;
+}
+
+// Its `min` is the picture's bottom left, which has the greater v.
+Rect UvsOf(const Texture& texture, const PixelRect& region) {
+    const float perX = 1.0f / texture.Width();
+    const float perY = 1.0f / texture.Height();
+    return {{region.x * perX, (region.y + region.height) * perY}, {(region.x + region.width) * perX, region.y * perY}};
+}
+
+Rect UvsOf(Sprite sprite) {
+    return UvsOf(*sprite.Record().page, sprite.Record().region);
+}
+
+Rgba Premultiplied(Color color, float inheritedAlpha, Blend blend) {
+    const float alpha = Clamp01(color.a * inheritedAlpha);
+    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
+}
+
+// The four cuts along one side of a nine-slice.
+std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBorder) {
+    return {from, from + firstBorder, std::max(to - lastBorder, from + firstBorder), to};
+}
+
+} // namespace
+
+void DrawList::BeginFrame(const Rect& view, Vec2 frameSize) {
+    static std::uint64_t framesBegun = 0;
+    m_frameId = ++framesBegun;
+    m_vertices.clear();
+    m_batches.clear();
+    m_frame = {0, 0, static_cast<int>(frameSize.x), static_cast<int>(frameSize.y)};
+    const Vec2 scale = view.Width() > 0 && view.Height() > 0 ? frameSize / view.Size() : Vec2(0);
+    m_worldToFrame = {{scale.x, 0}, {0, -scale.y}, {-view.min.x * scale.x, view.max.y * scale.y}};
+    BeginDrawable({}, {});
+}
+
+void DrawList::BeginDrawable(const Affine& localToWorld, const DrawState& state) {
+    SetTransform(localToWorld);
+    m_alpha = state.alpha;
+    m_unitsPerPixel = state.unitsPerPixel;
+    m_blend = Blend::Normal;
+    m_clip = m_frame;
+    if (state.clip) {
+        const auto pixel = [](float at, int limit) { return static_cast<int>(std::clamp<float>(at + 0.5f, 0, limit)); };
+        const Vec2 topLeft = m_worldToFrame.Apply({state.clip->min.x, state.clip->max.y});
+        const Vec2 bottomRight = m_worldToFrame.Apply({state.clip->max.x, state.clip->min.y});
+        m_clip.x = pixel(topLeft.x, m_frame.width);
+        m_clip.y = pixel(topLeft.y, m_frame.height);
+        m_clip.width = pixel(bottomRight.x, m_frame.width) - m_clip.x;
+        m_clip.height = pixel(bottomRight.y, m_frame.height) - m_clip.y;
+    }
+}
+
+void DrawList::SetTransform(const Affine& localToWorld) {
+    m_localToFrame = m_worldToFrame * localToWorld;
+}
+
+float DrawList::PixelScale() const {
+    return std::max(Length(m_localToFrame.xAxis), Length(m_localToFrame.yAxis));
+}
+
+bool DrawList::IsVisible(const Rect& rect) const {
+    return TouchesClip(CornersOf(m_localToFrame.Bounds(rect)));
+}
+
+void DrawList::AddSprite(Sprite sprite, const Affine& placement, Color color) {
+    Corners<Vec2> corners = CornersOf(sprite.Bounds(m_unitsPerPixel));
+    for (Vec2& corner : corners)
+        corner = placement.Apply(corner);
+    AddQuad(sprite, corners, color);
+}
+
+void DrawList::AddSprite(Sprite sprite, const Rect& rect, Color color) {
+    AddQuad(sprite, CornersOf(rect), color);
+}
+
+void DrawList::AddQuad(Sprite sprite, const Corners<Vec2>& corners, Color color) {
+    AddQuad(sprite, corners, AllOf(color));
+}
+
+void DrawList::AddQuad(Sprite sprite, const Corners<Vec2>& corners, const Corners<Color>& colors) {
+    if (!sprite)
+        return;
+    if (sprite != Sprite::White()) {
+        Emit(*sprite.Record().page, corners, CornersOf(UvsOf(sprite)), colors);
+        return;
+    }
+    // A flat fill borrows the white patch of the page in use, which saves it a draw call of its own.
+    const bool borrows = !m_batches.empty() && m_batches.back().texture->WhiteUv();
+    const Texture& texture = borrows ? *m_batches.back().texture : *sprite.Record().page;
+    const Vec2 uv = texture.WhiteUv().value_or(Vec2(0.5f));
+    Emit(texture, corners, {uv, uv, uv, uv}, colors);
+}
+
+void DrawList::AddRect(const Rect& rect, Color color) {
+    AddSprite(Sprite::White(), rect, color);
+}
+
+void DrawList::AddSliced(Sprite sprite, const Rect& rect, Color color, float borderScale) {
+    if (!sprite.HasBorders()) {
+        AddSprite(sprite, rect, color);
+        return;
+    }
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+
+    // Borders that do not fit shrink alike on both axes, so that round corners stay round.
+    const auto [left, top, right, bottom] = sprite.Borders();
+    float scale = m_unitsPerPixel * borderScale;
+    if (left + right > 0)
+        scale = std::min(scale, rect.Width() / (left + right));
+    if (top + bottom > 0)
+        scale = std::min(scale, rect.Height() / (top + bottom));
+
+    const Vec2 size = sprite.Size();
+    const auto xs = Cuts(rect.min.x, rect.max.x, left * scale, right * scale);
+    const auto ys = Cuts(rect.min.y, rect.max.y, bottom * scale, top * scale);
+    const auto us = Cuts(0, 1, left / size.x, right / size.x);
+    const auto vs = Cuts(0, 1, bottom / size.y, top / size.y);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            AddPart(sprite, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}},
+                    {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, color);
+}
+
+void DrawList::AddTiled(Sprite sprite, const Rect& rect, Color color) {
+    if (!sprite)
+        return;
+    const Vec2 tile = sprite.Size() * m_unitsPerPixel;
+    for (int row = 0; row * tile.y < rect.Height(); ++row) {
+        for (int column = 0; column * tile.x < rect.Width(); ++column) {
+            const Rect whole{rect.min + Vec2(column, row) * tile, rect.min + Vec2(column + 1, row + 1) * tile};
+            const Rect cut = whole.Intersection(rect);
+            AddPart(sprite, {{0, 0}, cut.Size() / tile}, cut, color);
+        }
+    }
+}
+
+void DrawList::AddFilled(Sprite sprite, const Rect& rect, Color color, Fill fill, float amount) {
+    if (!sprite)
+        return;
+    amount = Clamp01(amount);
+    Rect part = kWhole;
+    switch (fill) {
+    case Fill::FromLeft:
+        part.max.x = amount;
+        break;
+    case Fill::FromRight:
+        part.min.x = 1 - amount;
+        break;
+    case Fill::FromBottom:
+        part.max.y = amount;
+        break;
+    case Fill::FromTop:
+        part.min.y = 1 - amount;
+        break;
+    case Fill::Clockwise:
+    case Fill::CounterClockwise:
+        AddSector(sprite, rect, color, fill == Fill::Clockwise, amount);
+        return;
+    }
+    AddPart(sprite, part, {PointIn(rect, part.min), PointIn(rect, part.max)}, color);
+}
+
+void DrawList::AddCoverWithHole(const Rect& cover, Color color, Sprite mask, const Rect& hole) {
+    if (!mask || hole.Width() <= 0 || hole.Height() <= 0 || !cover.Overlaps(hole)) {
+        AddRect(cover, color);
+        return;
+    }
+    const Rect inner = cover.Intersection(hole);
+    AddRect({cover.min, {cover.max.x, inner.min.y}}, color);
+    AddRect({{cover.min.x, inner.max.y}, cover.max}, color);
+    AddRect({{cover.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, color);
+    AddRect({{inner.max.x, inner.min.y}, {cover.max.x, inner.max.y}}, color);
+
+    const auto uvAt = [&hole](Vec2 point) { return Vec2(point.x - hole.min.x, hole.max.y - point.y) / hole.Size(); };
+    Emit(mask.Record().Negative(), CornersOf(inner), CornersOf({uvAt(inner.min), uvAt(inner.max)}), AllOf(color));
+}
+
+void DrawList::AddRegion(const Texture& texture, const PixelRect& region, const Rect& rect, Color color) {
+    Emit(texture, CornersOf(rect), CornersOf(UvsOf(texture, region)), AllOf(color));
+}
+
+void DrawList::AddPart(Sprite sprite, const Rect& part, const Rect& rect, Color color) {
+    const Rect uvs = UvsOf(sprite);
+    Emit(*sprite.Record().page, CornersOf(rect), CornersOf({PointIn(uvs, part.min), PointIn(uvs, part.max)}),
+         AllOf(color));
+}
+
+void DrawList::AddSector(Sprite sprite, const Rect& rect, Color color, bool clockwise, float amount) {
+    // A quad for each quarter: the middle, and three points on the rim of which the second is the rectangle's corner.
+    constexpr float kFullTurn = 360, kQuarter = 90;
+    const float sweep = amount * kFullTurn;
+    const auto rim = [&](float degrees) {
+        const Vec2 way = Direction(kQuarter + std::min(degrees, sweep) * (clockwise ? -1 : 1));
+        return 0.5f + way / (2 * std::max(std::abs(way.x), std::abs(way.y)));
+    };
+    for (float start = 0; start < sweep; start += kQuarter) {
+        const Corners<Vec2> fractions{Vec2(0.5f), rim(start), rim(start + kQuarter / 2), rim(start + kQuarter)};
+        Corners<Vec2> corners;
+        Corners<Vec2> uvs;
+        for (std::size_t i = 0; i < fractions.size(); ++i) {
+            corners[i] = PointIn(rect, fractions[i]);
+            uvs[i] = PointIn(UvsOf(sprite), fractions[i]);
+        }
+        Emit(*sprite.Record().page, corners, uvs, AllOf(color));
+    }
+}
+
+void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const Corners<Vec2>& uvs,
+                    const Corners<Color>& colors) {
+    Corners<Vec2> points;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        points[i] = m_localToFrame.Apply(corners[i]);
+    if (!TouchesClip(points) || std::max({colors[0].a, colors[1].a, colors[2].a, colors[3].a}) <= 0)
+        return;
+
+    if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().clip != m_clip)
+        m_batches.push_back({&texture, m_clip, m_vertices.size() / corners.size(), 0});
+    ++m_batches.back().quadCount;
+    Rgba color{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (i == 0 || colors[i] != colors[i - 1])
+            color = Premultiplied(colors[i], m_alpha, m_blend);
+        m_vertices.push_back({points[i], color, uvs[i]});
+    }
+}
+
+bool DrawList::TouchesClip(const Corners<Vec2>& framePoints) const {
+    const auto& [a, b, c, d] = framePoints;
+    if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y + d.x + d.y))
+        return false;
+    const auto overlaps = [](std::pair<float, float> span, int from, int length) {
+        return std::max<float>(span.first, from) < std::min<float>(span.second, from + length);
+    };
+    return overlaps(std::minmax({a.x, b.x, c.x, d.x}), m_clip.x, m_clip.width) &&
+           overlaps(std::minmax({a.y, b.y, c.y, d.y}), m_clip.y, m_clip.height);
+}
+
+} // namespace Engine

@@ -1,0 +1,80 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/guard.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/software_backend.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+enum class Role { None, Modifier, Drawable };
+
+// Remembered by class, because two casts for every component would be most of the cost of a frame's walk.
+Role RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const auto [found, isNew] = roles.try_emplace(&typeid(component), Role::None);
+    if (isNew && dynamic_cast<const DrawModifier*>(&component))
+        found->second = Role::Modifier;
+    else if (isNew && dynamic_cast<const Drawable*>(&component))
+        found->second = Role::Drawable;
+    return found->second;
+}
+
+} // namespace
+
+void Renderer::Draw(const Node& root, RenderBackend& backend) {
+    m_list.BeginFrame(Camera::MainView(), backend.FrameSize());
+    for (const Item& item : Collect(root)) {
+        m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
+        Guard(*item.drawable, "Draw", [&] { item.drawable->Draw(m_list); });
+    }
+    const Ref<Camera> camera = Camera::Main();
+    backend.Submit(m_list, camera ? camera->Background() : Color::Black());
+}
+
+const std::vector<Renderer::Item>& Renderer::Collect(const Node& root) {
+    m_items.clear();
+    const Ref<Node> parent = root.Parent();
+    Visit(root, parent ? DrawState::Of(*parent) : DrawState{}, 0);
+    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        return a.sorting != b.sorting ? a.sorting < b.sorting : a.depth > b.depth;
+    });
+    return m_items;
+}
+
+void Renderer::Visit(const Node& node, DrawState state, float depth) {
+    if (!node.IsActive())
+        return;
+    if (!state.sorting)
+        depth += node.Depth();
+
+    for (const auto& component : node.Components())
+        if (component->IsEnabled() && RoleOf(*component) == Role::Modifier)
+            static_cast<const DrawModifier&>(*component).Modify(state);
+    if (state.alpha <= 0)
+        return;
+
+    for (const auto& component : node.Components()) {
+        if (!component->IsEnabled() || RoleOf(*component) != Role::Drawable)
+            continue;
+        const auto& drawable = static_cast<const Drawable&>(*component);
+        if (drawable.Alpha() > 0)
+            m_items.push_back({&drawable, state, drawable.SortingIn(state), depth});
+    }
+    for (int child = 0; child < node.ChildCount(); ++child)
+        Visit(node.Child(child), state, depth);
+}
+
+void Renderer::SaveScreenshot(const Node& root, const std::filesystem::path& file) {
+    SoftwareBackend picture(static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height()));
+    Renderer().Draw(root, picture);
+    picture.SavePng(file);
+}
+
+} // namespace Engine

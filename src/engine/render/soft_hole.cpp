@@ -1,0 +1,14 @@
+#include "engine/render/soft_hole.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+
+namespace Engine {
+
+void SoftHole::Draw(DrawList& list) const {
+    const Rect hole = m_hole && m_hole->IsActive() ? m_hole->WorldRect() : Rect{};
+    list.SetTransform({});
+    list.AddCoverWithHole(GetNode().WorldRect(), GetColor(), m_mask, hole);
+}
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#include "engine/window/gpu_backend.h"
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/window/letterbox.h"
+
+#include <SDL_opengl.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+// Leans towards the full-size picture, which is the sharper.
+constexpr float kLevelBias = -0.6f;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+} // namespace
+
+std::unique_ptr<GpuBackend> GpuBackend::Create(SDL_Window& window, Vec2 screenSize) {
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0)
+        return nullptr;
+    return std::make_unique<GpuBackend>(std::move(renderer), screenSize);
+}
+
+GpuBackend::GpuBackend(SdlPtr<SDL_Renderer> renderer, Vec2 screenSize)
+    : m_renderer(std::move(renderer)), m_screenSize(screenSize) {}
+
+Vec2 GpuBackend::FrameSize() const {
+    const SDL_Rect viewport = Viewport();
+    return Vec2(viewport.w, viewport.h);
+}
+
+SDL_Rect GpuBackend::Viewport() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
+    return ToSdl(Letterbox(m_screenSize, width, height));
+}
+
+void GpuBackend::Submit(const DrawList& list, Color background) {
+    SDL_Renderer* renderer = m_renderer.get();
+    const SDL_Rect viewport = Viewport();
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer, nullptr);
+
+    for (const Batch& batch : list.Batches()) {
+        const int quads = static_cast<int>(batch.quadCount);
+        for (int quad = static_cast<int>(m_indices.size() / kQuadIndices.size()); quad < quads; ++quad)
+            for (const int corner : kQuadIndices)
+                m_indices.push_back(quad * 4 + corner);
+
+        SDL_Texture* texture = Uploaded(*batch.texture);
+        if (!texture)
+            continue;
+        const SDL_Rect clip = ToSdl(batch.clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.firstQuad * 4]),
+                           quads * 4, m_indices.data(), quads * static_cast<int>(kQuadIndices.size()));
+    }
+    SDL_RenderPresent(renderer);
+}
+
+SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
+    const auto [found, isNew] = m_uploads.try_emplace(&texture);
+    Upload& upload = found->second;
+    if (isNew) {
+        upload.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture.Width(), texture.Height()));
+        if (!upload.texture) {
+            Log::Error("Cannot make a texture of {} x {}: {}", texture.Width(), texture.Height(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
+        SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+    }
+    if (upload.texture && (isNew || upload.version != texture.Version())) {
+        const SDL_Rect rows =
+            isNew ? SDL_Rect{0, 0, texture.Width(), texture.Height()} : ToSdl(texture.ChangedSince(upload.version));
+        SDL_UpdateTexture(upload.texture.get(), &rows, &texture.Pixels()[rows.y * texture.Width()],
+                          texture.Width() * static_cast<int>(sizeof(Rgba)));
+        upload.version = texture.Version();
+        if (texture.IsFromFile())
+            AddHalfSizeLevel(*upload.texture);
+    }
+    return upload.texture.get();
+}
+
+// In a small window a ball is a third of its art's size, and bilinear filtering alone makes its edge crawl. SDL has no
+// mipmaps, so where it runs on OpenGL we add one level; more would bleed between an atlas's sprites.
+void GpuBackend::AddHalfSizeLevel(SDL_Texture& texture) const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl")
+        return;
+    const auto setParameter = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    Vec2 uvRange{};
+    if (!setParameter || !generate || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") ||
+        SDL_GL_BindTexture(&texture, &uvRange.x, &uvRange.y) != 0)
+        return;
+    // Any other range means a padded or rectangle texture.
+    if (uvRange == Vec2(1)) {
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        generate(GL_TEXTURE_2D);
+    }
+    SDL_GL_UnbindTexture(&texture);
+}
+
+} // namespace Engine

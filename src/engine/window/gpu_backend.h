@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/render_backend.h"
+#include "engine/render/sdl_ptr.h"
+#include "engine/render/texture.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+// Shows frames in a window through the graphics card, one SDL_RenderGeometry call to a batch.
+class GpuBackend : public RenderBackend {
+public:
+    // Null where there is no accelerated renderer that can blend premultiplied colours.
+    static std::unique_ptr<GpuBackend> Create(SDL_Window& window, Vec2 screenSize);
+
+    GpuBackend(SdlPtr<SDL_Renderer> renderer, Vec2 screenSize);
+
+    Vec2 FrameSize() const override;
+    void Submit(const DrawList& list, Color background) override;
+
+    // After the card has lost them: they are uploaded again as they are drawn.
+    void ForgetTextures() { m_uploads.clear(); }
+
+private:
+    struct Upload {
+        SdlPtr<SDL_Texture> texture;
+        std::uint32_t version = 0;
+    };
+
+    SDL_Rect Viewport() const;
+    SDL_Texture* Uploaded(const Texture& texture);
+    void AddHalfSizeLevel(SDL_Texture& texture) const;
+
+    SdlPtr<SDL_Renderer> m_renderer;
+    Vec2 m_screenSize;
+    std::unordered_map<const Texture*, Upload> m_uploads;
+    std::vector<int> m_indices;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/software_backend.h"
+
+#include <optional>
+
+struct SDL_Window;
+
+namespace Engine {
+
+// Shows frames in a window without a graphics card: drawn in memory, then copied to the window's surface.
+class SurfaceBackend : public RenderBackend {
+public:
+    SurfaceBackend(SDL_Window& window, Vec2 screenSize) : m_window(window), m_screenSize(screenSize) {}
+
+    Vec2 FrameSize() const override;
+    void Submit(const DrawList& list, Color background) override;
+
+private:
+    PixelRect Viewport() const;
+
+    SDL_Window& m_window;
+    Vec2 m_screenSize;
+    std::optional<SoftwareBackend> m_picture;
+};
+
+} // namespace Engine
