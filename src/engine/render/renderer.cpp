@@ -32,7 +32,7 @@ void Renderer::Draw(const Node& root, RenderBackend& backend) {
     m_list.BeginFrame(Camera::MainView(), backend.FrameSize());
     for (const Item& item : Collect(root)) {
         m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
-        Guard(*item.drawable, "Draw", [&] { item.drawable->Draw(m_list); });
+        Guard("Draw", item.drawable, [&] { item.drawable->Draw(m_list); });
     }
     const Ref<Camera> camera = Camera::Main();
     backend.Submit(m_list, camera ? camera->Background() : Color::Black());

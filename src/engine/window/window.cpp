@@ -61,7 +61,8 @@ struct Window::Parts {
     std::optional<SurfaceBackend> surface;
 };
 
-Window::Window(const std::string& title, Vec2 screenSize) : m_parts(std::make_unique<Parts>()), m_screenSize(screenSize) {
+Window::Window(const std::string& title, Vec2 screenSize)
+    : m_parts(std::make_unique<Parts>()), m_screenSize(screenSize) {
     m_parts->window = Open(title, screenSize);
     m_parts->gpu = GpuBackend::Create(*m_parts->window, screenSize);
     if (!m_parts->gpu) {
@@ -123,7 +124,7 @@ void Window::Handle(const SDL_Event& event) {
             m_parts->gpu->ForgetTextures();
         break;
     case SDL_QUIT:
-        onQuit.Emit();
+        onQuit();
         break;
     default:
         break;
@@ -132,7 +133,7 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::SetFocus(bool hasFocus) {
     if (std::exchange(m_hasFocus, hasFocus) != hasFocus)
-        onFocus.Emit(hasFocus);
+        onFocus(hasFocus);
 }
 
 Vec2 Window::ToScreen(int x, int y) const {
