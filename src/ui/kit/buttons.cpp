@@ -8,7 +8,7 @@ namespace Kit {
 namespace {
 
 constexpr Vec2 kMinTouchSize{88, 88};
-constexpr float kCloseButtonSize = 88;
+constexpr float kCloseButtonSize = 96;
 constexpr Button::Look kLook{
     .pressedScale = 0.94f, .pressedShade = Color::Hex(0xe0e0e0), .disabledShade = Color::Hex(0x9a9a9a)};
 
@@ -46,7 +46,9 @@ private:
     Tone m_tone = Tone::Green;
 };
 
-ButtonSkin& SkinOf(const Button& button) { return *button.GetNode().Get<ButtonSkin>(); }
+ButtonSkin& SkinOf(const Button& button) {
+    return *button.GetNode().Get<ButtonSkin>();
+}
 
 Button& SkinnedButton(Node& parent, std::string name, std::string spritePrefix, Vec2 at, Vec2 size) {
     Node& node = Group(parent, std::move(name), at, size);
@@ -121,7 +123,7 @@ Button& RoundButton(Node& parent, std::string name, std::string_view icon, Vec2 
 }
 
 Button& CloseButton(Node& parent, Vec2 at) {
-    return RoundButton(parent, "close", "ui/icon_close", at, Tone::Red, kCloseButtonSize);
+    return PictureButton(parent, "close", "ui/close", at, kCloseButtonSize);
 }
 
 Button& PictureButton(Node& parent, std::string name, std::string_view sprite, Vec2 at, float size) {
@@ -134,12 +136,20 @@ Button& MakeButton(Node& node) {
     return node.Add<Button>().SetLook(kLook).SetMinTouchSize(kMinTouchSize);
 }
 
-Text& LabelOf(const Button& button) { return *SkinOf(button).label; }
+Text& LabelOf(const Button& button) {
+    return *SkinOf(button).label;
+}
 
-Text& PriceOf(const Button& button) { return *SkinOf(button).price; }
+Text& PriceOf(const Button& button) {
+    return *SkinOf(button).price;
+}
 
-Image& IconOf(const Button& button) { return *SkinOf(button).icon; }
+Image& IconOf(const Button& button) {
+    return *SkinOf(button).icon;
+}
 
-void SetTone(Button& button, Tone tone) { SkinOf(button).SetTone(tone); }
+void SetTone(Button& button, Tone tone) {
+    SkinOf(button).SetTone(tone);
+}
 
 } // namespace Kit

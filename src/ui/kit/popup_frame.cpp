@@ -46,7 +46,7 @@ PopupFrame Popup(Node& root, const PopupStyle& style) {
 
     Ref<Button> close;
     if (style.close)
-        close = CloseButton(content, corner + Vec2{-18, -14});
+        close = CloseButton(content, corner + Vec2{-24, -20});
     return {content, body, title, close, flumo};
 }
 

@@ -45,6 +45,7 @@ TEST_F(KitTest, ACrowdedButtonKeepsItsWordsOnItsFace) {
     EXPECT_FALSE(price.Overflows());
 
     label.SetText("Go");
+    price.SetText("90");
     Step();
     EXPECT_EQ(price.FittedFontSize(), price.FontSize());
 }
