@@ -50,6 +50,8 @@ public:
 
     // Local units per art pixel: 1 under a canvas, 1/100 in the world.
     float UnitsPerPixel() const { return m_unitsPerPixel; }
+    // What the ancestors multiply every alpha by.
+    float InheritedAlpha() const { return m_alpha; }
     // Frame pixels per local unit, along the longer axis.
     float PixelScale() const;
     // Whether any of a local rectangle can be seen: lets a costly drawable skip its work.

@@ -5,6 +5,12 @@
 #include <map>
 
 namespace Engine {
+namespace {
+
+// Even its bold looks thin beside the other fonts; any more would close the loops of its letters.
+constexpr float kThaiExtraWeight = 0.022f;
+
+} // namespace
 
 Font::Font() : Font(Load(kBodyPath)) {}
 
@@ -13,7 +19,7 @@ Font Font::Load(std::string_view path) {
     static std::map<std::string, FontFace, std::less<>> faces;
     auto found = faces.find(path);
     if (found == faces.end())
-        found = faces.try_emplace(std::string(path), std::string(path)).first;
+        found = faces.try_emplace(std::string(path), std::string(path), path == kThaiPath ? kThaiExtraWeight : 0).first;
     return Font(found->second);
 }
 

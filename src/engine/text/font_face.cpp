@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb.h>
 
 #include <algorithm>
@@ -107,7 +108,10 @@ GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, float pixelsPerEm) {
     // No hinting: glyphs are scaled and moved freely after this.
     const FT_Face face = m_outlines.get();
     if (FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * kFreeTypeUnitsPerPixel), 0, 0) != 0 ||
-        FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    FT_Outline_Embolden(&face->glyph->outline, std::lround(m_extraWeight * pixelsPerEm * kFreeTypeUnitsPerPixel));
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
 
     const FT_Bitmap& source = face->glyph->bitmap;

@@ -31,7 +31,8 @@ struct GlyphBitmap {
 // One font file, opened when first needed: HarfBuzz shapes with it and FreeType draws its glyphs.
 class FontFace {
 public:
-    explicit FontFace(std::string path) : m_path(std::move(path)) {}
+    // `extraWeight` thickens every stroke, in ems.
+    FontFace(std::string path, float extraWeight) : m_path(std::move(path)), m_extraWeight(extraWeight) {}
 
     const std::string& Path() const { return m_path; }
 
@@ -51,6 +52,7 @@ private:
     hb_font_t* Shaper();
 
     std::string m_path;
+    float m_extraWeight;
     std::unique_ptr<hb_font_t, Closer> m_shaper;
     // Reads the bytes that the shaper holds, so it is declared after it and closed before it.
     std::unique_ptr<FT_FaceRec_, Closer> m_outlines;

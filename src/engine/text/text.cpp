@@ -30,6 +30,10 @@ int RasterSizeFor(float pixelsPerEm) {
     return *std::rbegin(kRasterSizes);
 }
 
+float GrowFor(float outlineEms, int rasterSize) {
+    return std::round(std::min(outlineEms, 1.0f) * rasterSize * kGrowStepsPerPixel) / kGrowStepsPerPixel;
+}
+
 float LimitOf(float side, float outlineWidth) {
     return side > 0 ? side - 2 * outlineWidth + kSlack : kNoLimit;
 }
@@ -90,9 +94,7 @@ void Text::Cache::BuildMesh(float pixelScale, float outlineWidth) {
             if (glyph.kind == ShapedGlyph::Kind::Ink && glyph.size > 0) {
                 add(mesh->faces, 0);
                 if (outlineWidth > 0)
-                    add(mesh->outlines, std::round(std::min(outlineWidth / glyph.size, 1.0f) * rasterSize *
-                                                   kGrowStepsPerPixel) /
-                                            kGrowStepsPerPixel);
+                    add(mesh->outlines, GrowFor(outlineWidth / glyph.size, rasterSize));
             }
             pen.x += glyph.advance * layout->scale;
         }
@@ -237,7 +239,8 @@ Text::Cache& Text::LaidOut(float unitsPerPixel) const {
     for (const ShapedText::Line& line : layout.block.lines)
         layout.pens.emplace_back(leftOf(line.width), top - line.baseline * layout.scale);
     // With room for accents, outline and shadow.
-    layout.bounds = Rect::FromCenter({leftOf(layout.block.size.x) + size.x / 2, top - size.y / 2}, size + 2 * m_fontSize);
+    layout.bounds =
+        Rect::FromCenter({leftOf(layout.block.size.x) + size.x / 2, top - size.y / 2}, size + 2 * m_fontSize);
     return cache;
 }
 
@@ -259,12 +262,14 @@ void Text::Draw(DrawList& list) const {
     // Whole passes, so that no letter's outline covers its neighbour.
     const Cache::Mesh& mesh = *cache.mesh;
     const auto faded = [this](Color color) { return color.WithAlpha(color.a * Alpha()); };
+    // What lies behind the letters fades faster than they do, or it would show through them and turn them muddy.
+    const auto behind = [&](Color color) { return faded(color.WithAlpha(color.a * Alpha() * list.InheritedAlpha())); };
     if (const Vec2 offset = m_shadowOffset * cache.layout->scale; offset != Vec2(0))
         for (const Cache::Quad& quad : mesh.outlines.empty() ? mesh.faces : mesh.outlines)
             list.AddRegion(*quad.page, quad.region, {quad.rect.min + offset, quad.rect.max + offset},
-                           faded(m_shadowColor));
+                           behind(m_shadowColor));
     for (const Cache::Quad& quad : mesh.outlines)
-        list.AddRegion(*quad.page, quad.region, quad.rect, faded(m_outlineColor));
+        list.AddRegion(*quad.page, quad.region, quad.rect, behind(m_outlineColor));
     for (const Cache::Quad& quad : mesh.faces)
         list.AddRegion(*quad.page, quad.region, quad.rect, quad.color ? faded(*quad.color) : GetColor());
 }

@@ -1,0 +1,231 @@
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/picture_test.h"
+#include "engine/render/soft_hole.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/temp_folder.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+struct Painter : Drawable {
+    explicit Painter(std::function<void(DrawList&)> paint) : paint(std::move(paint)) {}
+    void Draw(DrawList& list) const override { paint(list); }
+    std::function<void(DrawList&)> paint;
+};
+
+class RenderTest : public PictureTest {
+protected:
+    // 30 x 30 with its pivot at the bottom left and borders of 10: white, but for a red top left and a blue bottom
+    // right corner and a clear middle.
+    RenderTest() {
+        const auto fill = [this](PixelRect region, Rgba color) {
+            m_page.Write(region, std::vector(region.width * region.height, color));
+        };
+        fill({0, 0, 30, 30}, kWhite);
+        fill({0, 0, 10, 10}, kRed);
+        fill({20, 20, 10, 10}, kBlue);
+        fill({10, 10, 10, 10}, {});
+    }
+
+    static SpriteRenderer& Square(Node& parent, std::string name, int order = 0) {
+        auto& square = parent.AddChild(std::move(name)).Add<SpriteRenderer>(Sprite::White(), order);
+        square.SetSize({20, 20});
+        return square;
+    }
+
+    void Paint(std::function<void(DrawList&)> paint) {
+        Node& canvas = Canvas();
+        canvas.Add<Painter>(std::move(paint));
+        Draw();
+        canvas.SetActive(false);
+    }
+
+    Texture m_page{30, 30};
+    SpriteRecord m_record{"frame", &m_page, {0, 0, 30, 30}, {30, 30}, {0, 0}, {10, 10, 10, 10}, nullptr};
+    Sprite frame{m_record};
+};
+
+TEST_F(RenderTest, DrawsByLayerThenOrderThenDepthThenTree) {
+    Node& board = Node::Create("board");
+    Square(board, "ui", -5).SetSortingLayer(SortingLayer::UI);
+    Square(board, "first", 40);
+    Square(board, "second", 40);
+    Square(board.AddChild("group").SetDepth(1), "far", 40);
+    Square(board, "low", 3);
+    Node& canvas = Canvas({SortingLayer::Default, 20});
+    Square(canvas, "panel", 99);
+    Square(canvas, "label").GetNode().SetDepth(10);
+    Square(canvas, "own", 50).SetKeepsOwnSorting(true);
+    Square(board, "disabled").SetEnabled(false);
+    Square(board.AddChild("off").SetActive(false), "inactive");
+
+    std::vector<std::string> names;
+    for (const Renderer::Item& item : renderer.Collect(Node::Root()))
+        names.push_back(item.drawable->GetNode().Name());
+    EXPECT_THAT(names, ElementsAre("low", "panel", "label", "far", "first", "second", "own", "ui"));
+}
+
+TEST_F(RenderTest, AlphaAndClipReachDescendantsButNotSiblings) {
+    Node& outer = Node::Create("outer");
+    outer.Add<Modifier>([](DrawState& state) { state.ClipTo({{45, 0}, {100, 55}}); });
+    Node& inner = outer.AddChild("inner");
+    inner.Add<Modifier>([](DrawState& state) {
+        state.alpha *= 0.5f;
+        state.ClipTo({{0, 42}, {58, 100}});
+    });
+    Square(inner, "clipped").GetNode().At(50, 50);
+    Square(Node::Create("other"), "free").GetNode().At(150, 150);
+    Draw();
+    EXPECT_EQ(Extent({128, 128, 128, 255}), (Rect{{45, 42}, {58, 55}}));
+    EXPECT_EQ(Extent(kWhite), (Rect{{140, 140}, {160, 160}}));
+}
+
+TEST_F(RenderTest, SpriteStandsUprightOnItsPivotAndFlipsAboutIt) {
+    auto& sprite = Node::Create("sprite").At(50, 50).SetLocalScale(kPixelsPerUnit).Add<SpriteRenderer>(frame);
+    Draw();
+    EXPECT_EQ(Extent(kRed), (Rect{{50, 70}, {60, 80}}));
+    sprite.SetFlipX(true);
+    Draw();
+    EXPECT_EQ(Extent(kRed), (Rect{{40, 70}, {50, 80}}));
+    EXPECT_THAT(sprite.WorldBounds().min, IsNear(20, 50));
+}
+
+TEST_F(RenderTest, SlicesKeepTheirCornersAndTilesAreCut) {
+    Paint([&](DrawList& list) { list.AddSliced(frame, {{10, 10}, {110, 210}}, {}); });
+    EXPECT_EQ(Extent(kRed), (Rect{{10, 200}, {20, 210}}));
+    EXPECT_EQ(Extent(kBlue), (Rect{{100, 10}, {110, 20}}));
+
+    Paint([&](DrawList& list) { list.AddSliced(frame, {{10, 10}, {20, 210}}, {}); });
+    EXPECT_EQ(Extent(kRed), (Rect{{10, 205}, {15, 210}})) << "too narrow: the corner shrinks and stays square";
+
+    Paint([&](DrawList& list) { list.AddTiled(frame, {{0, 0}, {55, 45}}, {}); });
+    EXPECT_EQ(Extent(kBlue), (Rect{{20, 0}, {55, 40}}));
+    EXPECT_EQ(Extent(kRed), (Rect{{0, 20}, {40, 30}}));
+}
+
+TEST_F(RenderTest, FillsCutThePictureInsteadOfSqueezingIt) {
+    const struct {
+        Fill fill;
+        float amount;
+        Rect red, blue;
+    } cases[] = {
+        {Fill::FromLeft, 0.8f, {{0, 20}, {10, 30}}, {{20, 0}, {24, 10}}},
+        {Fill::FromRight, 0.5f, {}, {{20, 0}, {30, 10}}},
+        {Fill::FromBottom, 0.8f, {{0, 20}, {10, 24}}, {{20, 0}, {30, 10}}},
+        {Fill::FromTop, 0.2f, {{0, 24}, {10, 30}}, {}},
+        {Fill::Clockwise, 0.6f, {}, {{20, 0}, {30, 10}}},
+        {Fill::CounterClockwise, 0.3f, {{0, 20}, {10, 30}}, {}},
+        {Fill::FromLeft, 0, {}, {}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.fill));
+        Paint([&](DrawList& list) { list.AddFilled(frame, {{0, 0}, {30, 30}}, {}, expected.fill, expected.amount); });
+        EXPECT_EQ(Extent(kRed), expected.red);
+        EXPECT_EQ(Extent(kBlue), expected.blue);
+    }
+}
+
+TEST_F(RenderTest, TranslucentNeighboursLeaveNoSeamAndNoOverlap) {
+    Paint([](DrawList& list) {
+        list.SetTransform(Affine::From({90.3f, 160.7f}, 17, {1, 1}));
+        for (float x = -300; x < 300; x += 12.5f)
+            list.AddRect({{x, -300}, {x + 12.5f, 300}}, {1, 1, 1, 0.5f});
+    });
+    EXPECT_THAT(picture.Pixels(), testing::Each(Rgba{128, 128, 128, 255}));
+}
+
+TEST_F(RenderTest, ClearTexelsLeaveNoDarkFringeAndAdditiveAddsLight) {
+    camera.SetBackground(Color::White());
+    Paint([&](DrawList& list) { list.AddSprite(frame, Rect{{0, 0}, {180, 180}}, {}); });
+    for (int x = 0; x < kWidth; ++x)
+        ASSERT_GE(At(x, 90)[0], 254) << x;
+
+    camera.SetBackground({1, 0, 0.8f});
+    Paint([](DrawList& list) {
+        list.SetBlend(Blend::Additive);
+        list.AddRect({{0, 0}, {10, 10}}, {0, 1, 1, 0.5f});
+    });
+    EXPECT_EQ(At(5, 5), (Rgba{255, 128, 255, 255}));
+}
+
+TEST_F(RenderTest, SoftHoleOpensWhereItsMaskIsOpaque) {
+    camera.SetBackground({0, 1, 0});
+    Node& shadow = Canvas().At(90, 160).Sized(kWidth, kHeight);
+    Node& hole = shadow.AddChild("hole").Sized(15, 15).SetLocalScale(2).SetPosition({100, 60});
+    auto& soft = shadow.Add<SoftHole>();
+    soft.SetColor({1, 0, 0});
+    soft.SetMask(frame);
+    soft.SetHole(hole);
+    Draw();
+    EXPECT_EQ(Extent(kGreen), (Rect{{85, 45}, {115, 75}}));
+    EXPECT_EQ(At(100, 60), kRed);
+    EXPECT_EQ(std::ranges::count(picture.Pixels(), kRed), kWidth * kHeight - 800);
+
+    hole.SetPosition({175, 60});
+    Draw();
+    EXPECT_EQ(Extent(kGreen), (Rect{{160, 45}, {180, 75}})) << "over the edge";
+    EXPECT_EQ(At(178, 60), kRed);
+
+    hole.SetActive(false);
+    Draw();
+    EXPECT_THAT(picture.Pixels(), testing::Each(kRed));
+}
+
+TEST_F(RenderTest, BatchesByPageAndDropsWhatCannotBeSeen) {
+    m_page.SetWhiteUv({0.5f, 0.1f});
+    Node& canvas = Canvas();
+    for (int i = 0; i < 10; ++i) {
+        canvas.AddChild("seen").Add<SpriteRenderer>(frame).SetBlend(i % 2 ? Blend::Additive : Blend::Normal);
+        Square(canvas, "flat");
+    }
+    canvas.AddChild("away").At(1000, 0).Add<SpriteRenderer>(frame);
+    canvas.AddChild("collapsed").At(50, 50).SetLocalScale(0).Add<SpriteRenderer>(frame);
+    canvas.AddChild("empty").Add<SpriteRenderer>();
+    canvas.Add<Painter>([](DrawList&) { throw std::runtime_error("one bad drawable"); });
+
+    NullBackend counter;
+    renderer.Draw(Node::Root(), counter);
+    EXPECT_EQ(counter.Quads(), 20u);
+    EXPECT_EQ(counter.DrawCalls(), 1u);
+    EXPECT_EQ(TakeCaughtExceptions().size(), 1u);
+}
+
+TEST_F(RenderTest, CameraMapsTheScreenAndHandsOverWhenItGoes) {
+    auto& second = Node::Create("second").At(1, 2).Add<Camera>(10.0f);
+    EXPECT_EQ(Camera::Main().Get(), &second);
+    EXPECT_THAT(second.ScreenToWorld({0, 1280}), IsNear(1 - 5.625f, 12));
+    EXPECT_THAT(second.WorldToScreen({1, -3}), IsNear(360, 320));
+    second.GetNode().Destroy();
+    Step();
+    EXPECT_EQ(Camera::Main().Get(), &camera);
+}
+
+TEST_F(RenderTest, ScreenshotReadsBackAndAFailureIsReported) {
+    const TempFolder folder;
+    Square(Canvas(), "square").GetNode().At(10, kHeight - 10);
+    Renderer::SaveScreenshot(Node::Root(), folder.Path() / "shot.png");
+    const Texture shot(720, 1280, folder.Path() / "shot.png");
+    EXPECT_EQ(shot.Pixels().front(), kWhite);
+    EXPECT_EQ(shot.Pixels().back(), kBlack);
+    EXPECT_THROW(Renderer::SaveScreenshot(Node::Root(), folder.Path() / "none" / "shot.png"), std::runtime_error);
+}
+
+TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
+    const Atlas atlas("ui");
+    const SpriteRecord* panel = atlas.Find("panel_wood");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(Sprite(*panel).HasBorders());
+    EXPECT_FALSE(panel->page->IsLoaded());
+
+    const Log::Capture log;
+    for (const char* name : {"ui/nothing", "nowhere/panel_wood", "panel_wood", "../art/ui/panel_wood"}) {
+        EXPECT_FALSE(Sprite::Load(name));
+        EXPECT_TRUE(log.Contains(fmt::format("\"{}\"", name)));
+    }
+}
+
+} // namespace
