@@ -1,0 +1,39 @@
+#include "app/game.h"
+
+#include "app/templates.h"
+#include "engine/scene/scenes.h"
+#include "platform/ads/ads.h"
+#include "platform/preferences.h"
+
+Game::Game(const Platform::ServiceOptions& services, const Engine::World::Options& world)
+    : m_services(services), m_world(world) {
+    RegisterTemplates();
+    RegisterScenes();
+}
+
+Game::~Game() {
+    m_services.Stop();
+}
+
+void Game::Frame(float seconds, const std::function<void()>& draw) {
+    if (Engine::Scenes::ActiveName().empty() && !Engine::Scenes::IsLoadPending())
+        Engine::Scenes::Load("Splash");
+    m_services.Tick(seconds);
+    RefreshFocus();
+    m_world.Step(seconds, draw);
+}
+
+void Game::SetWindowFocus(bool hasFocus) {
+    m_windowHasFocus = hasFocus;
+    RefreshFocus();
+}
+
+void Game::RefreshFocus() {
+    const bool hasFocus = m_windowHasFocus && !Platform::GetAds().HoldsFocus();
+    if (hasFocus == m_world.HasFocus())
+        return;
+    m_world.SetFocus(hasFocus);
+    // A phone may end a game in the background without another word.
+    if (!hasFocus)
+        Platform::GetPreferences().Save();
+}

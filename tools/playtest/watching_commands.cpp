@@ -1,0 +1,126 @@
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "engine/ui/ui_probe.h"
+#include "platform/analytics.h"
+#include "playtest/commands.h"
+#include "playtest/driver.h"
+
+namespace Playtest {
+
+using Engine::Json;
+
+namespace {
+
+// Top last.
+std::vector<std::string> OpenPopups() {
+    // SEAM(ScreenManager): the names of the visible screens
+    return {};
+}
+
+bool PopupTakesInput(const std::string&) {
+    // SEAM(ScreenManager): that popup is the current one and has slid in
+    return false;
+}
+
+bool SceneTakesInput(const std::string& name) {
+    // SEAM(GlobalUIManager): and neither the transition nor the target screen covers it
+    return Engine::Scenes::ActiveName() == name && !Engine::Scenes::IsLoadPending();
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const auto& text : Engine::UiProbe::VisibleTexts())
+        texts.push_back(text->PlainText());
+    return texts;
+}
+
+bool AnyContains(const std::vector<std::string>& texts, std::string_view piece) {
+    return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(piece) != std::string::npos; });
+}
+
+Json ToJson(const std::vector<std::string>& texts) {
+    Json array = Json::Array();
+    for (const std::string& text : texts)
+        array.Add(text);
+    return array;
+}
+
+Json ToJson(const std::vector<TapTarget>& buttons) {
+    Json array = Json::Array();
+    for (const TapTarget& button : buttons)
+        array.Add(Json::Object()
+                      .Set("name", button.name)
+                      .Set("label", button.label)
+                      .Set("x", std::lround(button.position.x))
+                      .Set("y", std::lround(Engine::Screen::Height() - button.position.y)));
+    return array;
+}
+
+Json ToJson(const std::vector<Platform::AnalyticsEvent>& events) {
+    Json array = Json::Array();
+    for (const Platform::AnalyticsEvent& event : events) {
+        Json parameters = Json::Object();
+        for (const auto& [name, value] : event.parameters)
+            parameters.Set(name, std::visit([](const auto& held) { return Json(held); }, value));
+        array.Add(Json::Object().Set("name", event.name).Set("params", parameters));
+    }
+    return array;
+}
+
+void AddConditions(Driver& driver) {
+    driver.AddCondition("scene", [](Driver&, Arguments& arguments) {
+        return [name = arguments.Name()] { return SceneTakesInput(name); };
+    });
+    driver.AddCondition("popup", [](Driver&, Arguments& arguments) {
+        return [name = arguments.Name()] { return PopupTakesInput(name); };
+    });
+    driver.AddCondition("button", [](Driver& d, Arguments& arguments) {
+        return [&d, name = arguments.Name()] { return d.FindButton(name).has_value(); };
+    });
+    driver.AddCondition("text", [](Driver&, Arguments& arguments) {
+        return [piece = arguments.Name()] { return AnyContains(VisibleTexts(), piece); };
+    });
+    driver.AddCondition("no", [](Driver& d, Arguments& arguments) { return std::not_fn(d.ReadCondition(arguments)); });
+}
+
+} // namespace
+
+void AddWatchingCommands(Driver& driver) {
+    AddConditions(driver);
+    driver.AddCommand("until", [](Driver& d, Arguments& arguments, Json&) {
+        const std::string what = Arguments(arguments).Rest();
+        d.RunUntil(d.ReadCondition(arguments), what);
+    });
+    driver.AddCommand("check", [](Driver& d, Arguments& arguments, Json&) {
+        const std::string what = Arguments(arguments).Rest();
+        if (!d.ReadCondition(arguments)())
+            throw std::runtime_error(fmt::format("not so: {}; {}", what, d.State().Dump()));
+    });
+    driver.AddCommand("check-log", [](Driver& d, Arguments&, Json&) {
+        if (const std::vector<std::string> errors = d.TakeErrorLines(); !errors.empty())
+            throw std::runtime_error("an error was logged: " + errors.front());
+    });
+
+    driver.AddStateSource([&driver](Json& state) {
+        state.Set("scene", Engine::Scenes::ActiveName())
+            .Set("popups", ToJson(OpenPopups()))
+            .Set("buttons", ToJson(driver.Buttons()))
+            .Set("texts", ToJson(VisibleTexts()));
+    });
+    driver.AddCommand("state", [](Driver& d, Arguments&, Json& answer) {
+        for (const auto& [key, value] : d.State().Members())
+            answer.Set(key, value);
+    });
+    driver.AddCommand("events", [](Driver&, Arguments&, Json& answer) {
+        answer.Set("events", ToJson(Platform::GetAnalytics().DrainEvents()));
+    });
+    driver.AddCommand("screenshot", [](Driver& d, Arguments& arguments, Json&) {
+        if (Engine::Scenes::ActiveName().empty())
+            d.Step();
+        Engine::Renderer::SaveScreenshot(Engine::Node::Root(), arguments.Name());
+    });
+}
+
+} // namespace Playtest
