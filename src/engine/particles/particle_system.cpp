@@ -13,6 +13,7 @@ namespace {
 
 // Keeps a node that jumps across the world from laying an endless trail.
 constexpr float kMostBirthsAFrame = 64;
+constexpr float kFullTurn = 360;
 
 struct Seeds {
     std::uint64_t last = 0;
@@ -119,15 +120,16 @@ void ParticleSystem::Emit(float seconds) {
         if (m_time <= emitter.delay)
             continue;
         const Affine frame = emitter.inWorld ? toWorld : Affine{};
+        // Each particle of a burst has a sector of its own, or a small burst would often be lopsided.
         if (from <= emitter.delay)
             for (int born = 0; born < emitter.burst; ++born)
-                stream.particles.push_back(Spawn(emitter, frame, unit));
+                stream.particles.push_back(Spawn(emitter, frame, unit, (born + m_random.Value()) / emitter.burst));
 
         // Births are spread over the frame and the way that the node came, or a fast trail would be a row of clumps.
         const float due = std::min(emitter.rate * seconds + emitter.perDistance * distance, kMostBirthsAFrame);
         for (stream.owed += due; stream.owed >= 1; stream.owed -= 1) {
             const float earliness = (stream.owed - 1) / due;
-            Particle& particle = stream.particles.emplace_back(Spawn(emitter, frame, unit));
+            Particle& particle = stream.particles.emplace_back(Spawn(emitter, frame, unit, m_random.Value()));
             particle.age = earliness * seconds;
             if (emitter.inWorld)
                 particle.position -= moved * earliness;
@@ -135,14 +137,14 @@ void ParticleSystem::Emit(float seconds) {
     }
 }
 
-ParticleSystem::Particle ParticleSystem::Spawn(const ParticleEmitter& emitter, const Affine& frame,
-                                               float unitsPerPixel) {
+ParticleSystem::Particle ParticleSystem::Spawn(const ParticleEmitter& emitter, const Affine& frame, float unitsPerPixel,
+                                               float turn) {
     const auto roll = [this](ParticleEmitter::Range range) { return Lerp(range.min, range.max, m_random.Value()); };
-    const Vec2 outwards = Direction(roll({0, 360}));
+    const Vec2 outwards = Direction(turn * kFullTurn);
     // The root spreads particles evenly over the disc instead of crowding its middle.
     const float radius = Lerp(emitter.radius.min, emitter.radius.max, std::sqrt(m_random.Value()));
     const Vec2 inBox = emitter.box * Vec2{roll({-0.5f, 0.5f}), roll({-0.5f, 0.5f})};
-    const Vec2 heading = emitter.angle ? Direction(roll(*emitter.angle)) : outwards;
+    const Vec2 heading = emitter.angle ? Direction(Lerp(emitter.angle->min, emitter.angle->max, turn)) : outwards;
     const Sprite sprite = m_random.Pick(emitter.sprites);
     const float frameScale = Length(frame.xAxis);
     return {

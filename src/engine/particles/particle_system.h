@@ -71,7 +71,8 @@ private:
     };
 
     void Emit(float seconds);
-    Particle Spawn(const ParticleEmitter& emitter, const Affine& frame, float unitsPerPixel);
+    // `turn`, from 0 to 1, says where in the circle, or in the emitter's angle, it goes.
+    Particle Spawn(const ParticleEmitter& emitter, const Affine& frame, float unitsPerPixel, float turn);
     void DrawParticle(DrawList& list, const ParticleEmitter& emitter, const Particle& particle) const;
 
     std::shared_ptr<const ParticleEffect> m_effect;

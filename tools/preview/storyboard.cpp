@@ -1,0 +1,93 @@
+#include "preview/storyboard.h"
+
+#include "baker/image.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/software_backend.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+
+namespace Preview {
+namespace {
+
+using namespace Engine;
+
+constexpr int kCellWidth = 196;
+constexpr int kLabelHeight = 20;
+constexpr int kGap = 2;
+constexpr float kLabelSize = 14;
+constexpr float kMargin = 0.1f;
+// The cells of a very tall subject are made no taller than this many widths.
+constexpr float kTallestCell = 1.6f;
+// Holds anything that could appear on a screen.
+const Rect kStage{{-40, -40}, {40, 40}};
+constexpr Color kBackground = Color::Hex(0x5d8296);
+
+void AddTo(DrawList& list, const Drawable& subject) {
+    list.BeginDrawable(subject.GetNode().LocalToWorld(), {});
+    subject.Draw(list);
+}
+
+Rect MeasureView(const Film& film) {
+    Rect bounds;
+    World world;
+    film(world, [&](const Drawable& subject, const std::string&) {
+        DrawList list;
+        list.BeginFrame(kStage, kStage.Size() * kPixelsPerUnit);
+        AddTo(list, subject);
+        for (const Vertex& vertex : list.Vertices()) {
+            const Vec2 fromTopLeft = vertex.position / kPixelsPerUnit;
+            const Vec2 point{kStage.min.x + fromTopLeft.x, kStage.max.y - fromTopLeft.y};
+            bounds = bounds.Union({point, point});
+        }
+    });
+    const Vec2 size = bounds.Size() + 2 * kMargin;
+    return Rect::FromCenter(bounds.Center(), {std::max(size.x, size.y / kTallestCell), size.y});
+}
+
+Baker::Image DrawCell(const Drawable& subject, const Text& label, Rect view) {
+    const float unitsPerCellPixel = view.Width() / kCellWidth;
+    view.max.y += kLabelHeight * unitsPerCellPixel;
+    Baker::Image cell(kCellWidth, static_cast<int>(view.Height() / unitsPerCellPixel));
+    SoftwareBackend picture(cell.Width(), cell.Height());
+
+    DrawList list;
+    list.BeginFrame(view, picture.FrameSize());
+    AddTo(list, subject);
+    const Vec2 labelCenter{view.Center().x, view.max.y - kLabelHeight * unitsPerCellPixel / 2};
+    label.GetNode().SetPosition(labelCenter).SetLocalScale(unitsPerCellPixel * kPixelsPerUnit);
+    AddTo(list, label);
+    picture.Submit(list, kBackground);
+
+    for (int y = 0; y < cell.Height(); ++y) {
+        for (int x = 0; x < cell.Width(); ++x) {
+            const auto [r, g, b, a] = picture.PixelAt(x, y);
+            cell.At(x, y) = {r, g, b, a};
+        }
+    }
+    return cell;
+}
+
+} // namespace
+
+void WriteStoryboard(const Film& film, const std::filesystem::path& png) {
+    const Rect view = MeasureView(film);
+    std::vector<Baker::Image> cells;
+    World world;
+    Text& text = Node::Create("Label").Add<Text>("", kLabelSize);
+    film(world, [&](const Drawable& subject, const std::string& label) {
+        cells.push_back(DrawCell(subject, text.SetText(label), view));
+    });
+
+    if (cells.empty())
+        throw std::runtime_error("There is nothing to show");
+    const int count = static_cast<int>(cells.size());
+    const int rowHeight = cells.front().Height() + kGap;
+    const int rows = (count + kFramesInRow - 1) / kFramesInRow;
+    Baker::Image board(kFramesInRow * (kCellWidth + kGap), rows * rowHeight, {.a = 255});
+    for (int index = 0; index < count; ++index)
+        board.Paste(cells[index], index % kFramesInRow * (kCellWidth + kGap), index / kFramesInRow * rowHeight, 0);
+    board.Save(png);
+}
+
+} // namespace Preview
