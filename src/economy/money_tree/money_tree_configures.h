@@ -30,8 +30,6 @@ public:
     std::optional<MoneyTree_Data> currentData;
     std::vector<MoneyTree_Data> configures;
 
-    MoneyTreeConfigures();
-
     void ParseData(std::string_view jsonData);
 
     /// Restores the saved tree, ends a period that has run out and chooses a tree where one is needed. Does nothing
@@ -66,6 +64,7 @@ public:
 private:
     int DaysSinceStart() const;
     bool HasPeriodExpired() const;
+    bool IsPastTrial() const { return m_endedTrialMode || HasPeriodExpired(); }
     void EndExpiredPeriod();
     void HandleConditions();
     std::optional<MoneyTree_Data> ParseActivatedData();
@@ -76,5 +75,5 @@ private:
     int m_payModeProgress = 0;
     bool m_unlockedPayMode = false;
     bool m_endedTrialMode = false;
-    double m_startTime; ///< Seconds since 1970 on the local clock.
+    std::optional<double> m_startTime; ///< Seconds since 1970 on the local clock; none before the first tree.
 };

@@ -40,7 +40,6 @@ public:
 private:
     void LoadScripts(std::vector<IAPScript>& scripts, std::string_view key, std::string_view errorPrefix);
     const IAPScript* FindBestScript(const std::vector<IAPScript>& candidates) const;
-    void SaveScripts() const;
 
     std::vector<IAPScript> m_endedScripts;
     std::vector<IAPScript> m_activatingScripts;

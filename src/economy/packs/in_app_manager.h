@@ -24,6 +24,5 @@ public:
 private:
     void PurchaseSuccess(const std::string& productId);
 
-    Ref<Engine::Object> m_taker;
     OnPurchase m_onPurchase;
 };
