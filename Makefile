@@ -1,0 +1,47 @@
+# A thin layer over the CMake presets. Every target first installs the Debian packages that are missing.
+MAKEFLAGS += --no-print-directory
+JOBS ?= $(shell nproc)
+CTEST = ctest -j$(JOBS) --output-on-failure --no-tests=error
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: run build test test-asan test-tsan test-window check-format format bench packages clean
+
+# $(call compile,PRESET,FOLDER,TARGETS)
+compile = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j$(JOBS) --target $(3)
+
+run: packages
+	$(call compile,release,build,flumo)
+	build/flumo
+
+build: packages
+	$(call compile,release,build,all)
+
+test: build
+	$(CTEST) --test-dir build
+
+# The long plays run in `make test`; under the sanitizers they would take an hour.
+test-asan: packages
+	$(call compile,asan,build/asan,engine_tests platform_tests game_tests playtest)
+	$(CTEST) --test-dir build/asan --exclude-regex '^(Scenario\.)?[Ll]ong'
+
+test-tsan: packages
+	$(call compile,tsan,build/tsan,engine_tests platform_tests game_tests)
+	setarch -R $(CTEST) --test-dir build/tsan --tests-regex '^(RemoteConfig|Workers)'
+
+test-window: build
+	xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' tests/window/play_in_window.sh build/flumo
+
+bench: build
+	build/bench
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+packages:
+	@tools/install_packages.sh
+
+clean:
+	rm -rf build
