@@ -22,7 +22,7 @@ stbrp_rect Place(int id, int width, int height) {
     return {.id = id, .w = width, .h = height, .x = 0, .y = 0, .was_packed = 0};
 }
 
-/// Takes as many of the waiting places as fit on one page, whose top left corner is kept for the white patch.
+// Takes as many of the waiting places as fit on one page, whose top left corner is kept for the white patch.
 std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
     std::vector<stbrp_node> skyline(kPageSide);
     stbrp_context packer;

@@ -5,7 +5,7 @@
 
 namespace Baker {
 
-/// Returns a folder that holds `<name>.json` and its pages.
+// Returns a folder that holds `<name>.json` and its pages.
 fs::path BakeAtlas(const std::string& name, const std::vector<Sprite>& sprites, const Cache& cache);
 
 } // namespace Baker

@@ -68,7 +68,7 @@ private:
         m_sheets[path] = std::move(sprites);
     }
 
-    /// Sprites are rendered ahead of their atlases, so that one large atlas keeps all cores busy.
+    // Sprites are rendered ahead of their atlases, so that one large atlas keeps all cores busy.
     std::vector<Job> SpriteJobs() const {
         std::vector<Job> jobs;
         for (const auto& [path, sprites] : m_sheets)
@@ -85,14 +85,15 @@ private:
 
         std::vector<Job> jobs;
         for (auto& atlas : atlases)
-            jobs.push_back({m_sources / atlas.first, [this, name = atlas.first.filename(), sprites = std::move(atlas.second)] {
-                                for (const fs::path& file : ListFiles(BakeAtlas(name, sprites, m_cache)))
-                                    Install(file, kArt / file.filename());
-                            }});
+            jobs.push_back(
+                {m_sources / atlas.first, [this, name = atlas.first.filename(), sprites = std::move(atlas.second)] {
+                     for (const fs::path& file : ListFiles(BakeAtlas(name, sprites, m_cache)))
+                         Install(file, kArt / file.filename());
+                 }});
         return jobs;
     }
 
-    /// A copy carries the time of its original, which is how the next bake knows that it is up to date.
+    // A copy carries the time of its original, which is how the next bake knows that it is up to date.
     void Install(const fs::path& original, const fs::path& path) {
         const fs::path copy = m_output / path;
         const fs::file_time_type time = fs::last_write_time(original);
@@ -107,7 +108,7 @@ private:
         m_installed.insert(path);
     }
 
-    /// Removes what an earlier bake installed and this one did not; nothing else in the folder is the baker's.
+    // Removes what an earlier bake installed and this one did not; nothing else in the folder is the baker's.
     void RemoveLeftovers() const {
         std::ifstream earlier(m_output / kManifest);
         for (std::string path; std::getline(earlier, path);)

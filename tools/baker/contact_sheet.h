@@ -5,7 +5,8 @@
 
 namespace Baker {
 
-/// Returns the failures, each naming its source.
-[[nodiscard]] std::vector<std::string> WriteContactSheet(const fs::path& sheet, const fs::path& png, const Cache& cache);
+// Returns the failures, each naming its source.
+[[nodiscard]] std::vector<std::string> WriteContactSheet(const fs::path& sheet, const fs::path& png,
+                                                         const Cache& cache);
 
 } // namespace Baker

@@ -23,10 +23,10 @@ public:
     Texel& At(int x, int y) { return m_texels[static_cast<size_t>(y * m_width + x)]; }
     const Texel& At(int x, int y) const { return m_texels[static_cast<size_t>(y * m_width + x)]; }
 
-    /// Gives transparent texels the colour of their visible neighbours, or filtering would blend in black.
+    // Gives transparent texels the colour of their visible neighbours, or filtering would blend in black.
     void Bleed();
 
-    /// Copies `source` with its top left at (x, y), and repeats its edges `extrusion` texels outwards.
+    // Copies `source` with its top left at (x, y), and repeats its edges `extrusion` texels outwards.
     void Paste(const Image& source, int x, int y, int extrusion);
 
 private:

@@ -62,14 +62,15 @@ void ForEachElement(Element root, const std::function<void(Element)>& visit) {
         ForEachElement(child, visit);
 }
 
-/// One SVG file, seen as a list of pieces: the children of its root and of its <defs>.
+// One SVG file, seen as a list of pieces: the children of its root and of its <defs>.
 class Document {
 public:
     Document(const fs::path& file, const std::string& idPrefix) : m_idPrefix(idPrefix) {
         const std::string text = ReadFile(file);
         if (const auto parsed = m_xml.load_string(text.c_str()); !parsed) {
             const auto line = 1 + std::count(text.begin(), text.begin() + parsed.offset, '\n');
-            throw std::runtime_error(fmt::format("{} line {}: {}", file.filename().string(), line, parsed.description()));
+            throw std::runtime_error(
+                fmt::format("{} line {}: {}", file.filename().string(), line, parsed.description()));
         }
         CollectPieces(Root());
         for (Element piece : m_pieces)
@@ -97,7 +98,8 @@ private:
     void StampColours(Element pattern) {
         for (const BallColour& colour : kBallColours) {
             std::string text = Replace(ToText(pattern), "{colour}", colour.name);
-            text = Replace(Replace(Replace(text, "{light}", colour.light), "{main}", colour.main), "{dark}", colour.dark);
+            text =
+                Replace(Replace(Replace(text, "{light}", colour.light), "{main}", colour.main), "{dark}", colour.dark);
             pattern.parent().append_buffer(text.data(), text.size());
             m_pieces.push_back(pattern.parent().last_child());
         }
@@ -119,7 +121,7 @@ private:
     std::map<std::string, Element> m_pieceById;
 };
 
-/// Builds the stand-alone document of one sprite by following its references.
+// Builds the stand-alone document of one sprite by following its references.
 class SpriteWriter {
 public:
     SpriteWriter(const Document& sheet, const Document& shared) : m_sheet(sheet), m_shared(shared) {}
@@ -177,7 +179,7 @@ private:
         attribute.set_value(value.c_str());
     }
 
-    /// The id that `name` means inside `piece`: the sheet's own definition, another sprite, or else a shared one.
+    // The id that `name` means inside `piece`: the sheet's own definition, another sprite, or else a shared one.
     std::string Resolve(const std::string& name, Element piece, bool mayBeSprite) const {
         if (piece.root() == m_sheet.Root().root()) {
             if (m_sheet.Has(name))

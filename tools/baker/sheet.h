@@ -18,10 +18,10 @@ struct Sprite {
     int texelWidth = 0, texelHeight = 0;
 };
 
-/// The sheet's sprites, which may use what `sharedDefinitions` holds. Throws on anything that would draw wrongly.
+// The sheet's sprites, which may use what `sharedDefinitions` holds. Throws on anything that would draw wrongly.
 std::vector<Sprite> ReadSheet(const fs::path& sheet, const fs::path& sharedDefinitions);
 
-/// Renders an SVG document to PNG, unless the cache has it, and returns that file.
+// Renders an SVG document to PNG, unless the cache has it, and returns that file.
 fs::path Rasterise(const std::string& svg, const Cache& cache);
 
 } // namespace Baker

@@ -39,7 +39,7 @@ void Encode(const Words& inputs, const Words& effects, const std::string& peak, 
             fs::remove(file);
 }
 
-/// The length of a MIDI file of one tempo, to the nearest beat: abc2midi lets each track run a few ticks over.
+// The length of a MIDI file of one tempo, to the nearest beat: abc2midi lets each track run a few ticks over.
 double SecondsOf(const std::string& midi) {
     size_t at = 0;
     const auto fixed = [&](int bytes) {

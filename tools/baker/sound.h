@@ -7,7 +7,7 @@ namespace Baker {
 
 enum class Ending {
     RingsOut,
-    Loops, ///< cut to the beat, with the ring of the last notes folded onto the start
+    Loops, // cut to the beat, with the ring of the last notes folded onto the start
 };
 
 fs::path BakeTune(const std::string& abc, Ending ending, const Cache& cache);
