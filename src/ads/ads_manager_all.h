@@ -5,6 +5,7 @@
 #include "ads/ads_consts.h"
 #include "core/base_behaviour.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,8 +32,8 @@ public:
 
     // What the adapters report.
     void RewardedVideoCompleted(const std::string& networkName);
+    // Also for a video that failed to show.
     void RewardedVideoSkipped();
-    void RewardedVideoFailed();
     void HandleOnClosedInterstitial(const std::string& network);
     void HandleOnAdsClicked();
 
@@ -41,7 +42,6 @@ public:
     Signal<bool> onWatchVideoReward;
     Signal<> onClosedInterstitial;
 
-protected:
     void Awake() override;
     void Update() override;
 
@@ -56,6 +56,7 @@ private:
     bool IsReadyOn(const std::string& network, const std::string& type) const;
     const std::string* FirstReadyNetwork(const RemoteAdsData& data) const;
     void ShowOn(const std::string& network, const std::string& type);
+    void RefuseRewardedVideo();
     void HandleShowInterstitialEvents();
     void HandleShowRewardVideoEvents();
     void LogAdsToSorrel(const std::string& screen, const std::string& network);
@@ -69,4 +70,5 @@ private:
     std::string m_currentScreen;
     WatchVideoRewardState m_watchVideoRewardState = WatchVideoRewardState::NONE;
     bool m_showingVideoReward = false;
+    std::uint64_t m_firstResultFrame = 0;
 };

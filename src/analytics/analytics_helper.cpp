@@ -1,0 +1,104 @@
+#include "analytics/analytics_helper.h"
+
+#include "core/persistence/data_manager.h"
+#include "core/utils.h"
+#include "platform/build_settings.h"
+
+namespace Zorvik::Analytics {
+
+namespace {
+
+void SendMovesBought(const std::string& name, int bonusMoves, int gold) {
+    using Helper = AnalyticsHelper;
+    Helper::Send(name,
+                 {Helper::Level(), Helper::Number("number_move", bonusMoves), Helper::Number("number_coins", gold)},
+                 {Helper::Mode()});
+}
+
+void SendLevelEnd(const std::string& name, int balls, int score, int stars, int timePlayed) {
+    using Helper = AnalyticsHelper;
+    Helper::Send(
+        name,
+        {Helper::Level(), Helper::Number("ball", balls), Helper::Number("score", score), Helper::Number("star", stars)},
+        {Helper::Number("time_play", timePlayed), Helper::Mode()});
+}
+
+} // namespace
+
+void AnalyticsHelper::SetCurrentScreen(const std::string& screenName, const std::string& screenClass) {
+    Platform::GetAnalytics().SetCurrentScreen(screenName, screenClass);
+}
+
+void AnalyticsHelper::SetCurrentScreen(const std::string& screenName) {
+    SetCurrentScreen(screenName, Platform::GetBuildSettings().analyticsScreenClass);
+}
+
+void AnalyticsHelper::SetUserProperty(const std::string& key, const std::string& value) {
+    Platform::GetAnalytics().SetUserProperty(key, value);
+}
+
+void AnalyticsHelper::StartEvent(const std::string& eventName) {
+    Send("start_event", {Level(), {"event_name", eventName}});
+}
+
+void AnalyticsHelper::OutOfMove(int bonusMoves, int gold) {
+    SendMovesBought("out_of_move", bonusMoves, gold);
+}
+
+void AnalyticsHelper::BuyMoves(int bonusMoves, int gold) {
+    SendMovesBought("buy_moves", bonusMoves, gold);
+}
+
+void AnalyticsHelper::GameOver(int shootedBalls, int score, int gainedStar, int timePlayed) {
+    SendLevelEnd("game_over", shootedBalls, score, gainedStar, timePlayed);
+}
+
+void AnalyticsHelper::Win(int shootedBalls, int score, int stars, int timePlayed) {
+    SendLevelEnd("game_complete", shootedBalls, score, stars, timePlayed);
+}
+
+void AnalyticsHelper::Back(const std::string& screenName) {
+    Send("back", {Level(), {"screen", screenName}}, {Mode()});
+}
+
+void AnalyticsHelper::Replay(const std::string& screen) {
+    Send("replay", {Level(), {"screen", screen}}, {Mode()});
+}
+
+void AnalyticsHelper::Next() {
+    Send("next", {Level()}, {Mode()});
+}
+
+void AnalyticsHelper::BuyBooster(const std::string& booster, int amount, int coinPrize, const std::string& action) {
+    Send("buy_booster",
+         {Level(), {"item", booster}, {"action", action}, Number("number_item", amount),
+          Number("number_coin", coinPrize)},
+         {Mode()});
+}
+
+void AnalyticsHelper::UsedBooster(const std::string& booster) {
+    Send("used_booster", {Level(), {"item", booster}}, {Mode()});
+}
+
+void AnalyticsHelper::Send(const std::string& name, Parameters leading, const Parameters& trailing) {
+    Parameters all = std::move(leading);
+    all.push_back(Number("day_back", DataManager::DayBack()));
+    all.push_back(Number("time_sleep", DataManager::TimeSleep()));
+    all.push_back(Number("user_type", DataManager::UserType()));
+    all.insert(all.end(), trailing.begin(), trailing.end());
+    Platform::GetAnalytics().LogEvent(name, std::move(all));
+}
+
+Platform::AnalyticsParameter AnalyticsHelper::Level() {
+    return Number("level", DataManager::SelectedLevel());
+}
+
+Platform::AnalyticsParameter AnalyticsHelper::Mode() {
+    return {"mode", std::string(Utils::GetLevelModeName(DataManager::SelectedLevelMode()))};
+}
+
+Platform::AnalyticsParameter AnalyticsHelper::Number(std::string name, int value) {
+    return {std::move(name), std::to_string(value)};
+}
+
+} // namespace Zorvik::Analytics
