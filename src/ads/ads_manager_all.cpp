@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/scene/templates.h"
 
 using namespace AdsConsts;
 namespace Log = Engine::Log;
@@ -48,15 +49,14 @@ bool IsAllowed(const RemoteAdsData* data) {
 
 } // namespace
 
-AdsManager_All& AdsManager_All::Build(Node& parent) {
-    const Engine::BuildScope wiredBeforeAwake;
-    Node& node = parent.AddChild("Ads Manager").SetParent({});
-    AdsManager_All& manager = node.Add<AdsManager_All>();
-    node.Add<MarvoManager>();
-    node.Add<FenwaManager>();
-    node.Add<KestroAds>();
-    AdPresenter::Build(node);
-    return manager;
+void RegisterAdsTemplates() {
+    Engine::Templates::Register(AdsManager_All::kTemplatePath, [](Node& root) {
+        root.Add<AdsManager_All>();
+        root.Add<MarvoManager>();
+        root.Add<FenwaManager>();
+        root.Add<KestroAds>();
+        AdPresenter::Build(root);
+    });
 }
 
 Ref<AdsManager_All> AdsManager_All::Instance() {

@@ -19,7 +19,8 @@ public:
     using OnLoadedAds = std::function<void(bool loaded)>;
 
     // The manager with its three adapters and the presenter that draws the ads. It survives scene loads.
-    static AdsManager_All& Build(Node& parent);
+    static constexpr const char* kTemplatePath = "Prefabs/Ads Manager";
+
     // Empty until the manager has been created.
     static Ref<AdsManager_All> Instance();
 
@@ -72,3 +73,5 @@ private:
     bool m_showingVideoReward = false;
     std::uint64_t m_firstResultFrame = 0;
 };
+
+void RegisterAdsTemplates();

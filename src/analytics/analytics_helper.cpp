@@ -94,7 +94,7 @@ Platform::AnalyticsParameter AnalyticsHelper::Level() {
 }
 
 Platform::AnalyticsParameter AnalyticsHelper::Mode() {
-    return {"mode", std::string(Utils::GetLevelModeName(DataManager::SelectedLevelMode()))};
+    return {"mode", Utils::GetLevelModeName(DataManager::SelectedLevelMode())};
 }
 
 Platform::AnalyticsParameter AnalyticsHelper::Number(std::string name, int value) {
