@@ -10,6 +10,7 @@
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/remote_config_manager.h"
+#include "economy/rewards/rewards.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
@@ -73,6 +74,7 @@ void AdsManager_All::Awake() {
     m_marvo = GetNode().Get<MarvoManager>();
     m_kestroAds = GetNode().Get<KestroAds>();
     m_fenwaAds = GetNode().Get<FenwaManager>();
+    Rewards::Signals().onAdsRemoved.Connect(this, &AdsManager_All::HideBanner);
 }
 
 void AdsManager_All::Initialize() {
