@@ -75,7 +75,7 @@ protected:
     }
 
     Game game{{}, {}};
-    Ref<AdsManager_All> ads;
+    Engine::Ref<AdsManager_All> ads;
     std::vector<bool> results;
     int closedInterstitials = 0;
 };
@@ -114,9 +114,9 @@ TEST_P(VideoTest, AWatchedVideoPaysOnceAndASkipAfterItIsReported) {
 
     EXPECT_THAT(results, ElementsAre(true, false));
     EXPECT_TRUE(ads->IsAdsLoadedByScreen("out_of_move"));
-    const Platform::AnalyticsParameters expected{
-        {"level", "12"},     {"screen", "out_of_move"}, {"network", GetParam()}, {"day_back", "0"},
-        {"time_sleep", "0"}, {"user_type", "-1"},       {"mode", "normal"}};
+    const Platform::AnalyticsParameters expected{{"level", "12"},   {"screen", "out_of_move"}, {"network", GetParam()},
+                                                 {"day_back", "0"}, {"time_sleep", "0"},       {"user_type", "-1"},
+                                                 {"mode", "normal"}};
     EXPECT_THAT(Platform::GetAnalytics().DrainEvents(), ElementsAre(FieldsAre("watch_rewarded_video", expected)));
 }
 

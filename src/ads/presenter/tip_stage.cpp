@@ -2,8 +2,6 @@
 
 #include "ui/kit/kit.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr Vec2 kStageSize{544, 560};
@@ -12,6 +10,7 @@ constexpr float kBallSize = 64;
 constexpr float kBoardTop = kStageSize.y / 2 - 14;
 constexpr Vec2 kCannonPosition{0, -490};
 constexpr float kBarrelLength = 76;
+constexpr float kUpDegrees = 90;
 constexpr float kDotSpacing = 30;
 
 constexpr float kAimSeconds = 1.2f;
@@ -46,12 +45,12 @@ void TipStage::Play(const AdTip& tip) {
 
 Routine TipStage::DoPlay(AdTip tip) {
     std::vector<Vec2> path;
-    for (const Vec2 point : tip.shotPath)
+    for (const Vec2& point : tip.shotPath)
         path.push_back(point * kBallSize);
-    const Vec2 direction = glm::normalize(path.front() - kCannonPosition);
+    const Vec2 direction = Engine::Normalized(path.front() - kCannonPosition);
     const Vec2 muzzle = kCannonPosition + direction * kBarrelLength;
     path.insert(path.begin(), muzzle);
-    m_cannon->SetLocalRotation(glm::degrees(std::atan2(-direction.x, direction.y)));
+    m_cannon->SetLocalRotation(Engine::AngleOf(direction) - kUpDegrees);
 
     while (true) {
         m_board->DestroyChildren();
@@ -68,7 +67,7 @@ Routine TipStage::DoPlay(AdTip tip) {
 
         Pop(shot, 0);
         for (std::size_t i = 0; i < balls.size(); ++i) {
-            const float ballsAway = glm::distance(balls[i]->LocalPosition(), path.back()) / kBallSize;
+            const float ballsAway = Engine::Distance(balls[i]->LocalPosition(), path.back()) / kBallSize;
             if (tip.balls[i].fate == AdTip::Fate::Pops)
                 Pop(*balls[i], ballsAway * kPopDelayPerBall);
             else if (tip.balls[i].fate == AdTip::Fate::Falls)
@@ -86,9 +85,10 @@ Routine TipStage::DoAim(std::vector<Vec2> path, Node& guide) {
     constexpr float kDotSeconds = 0.15f;
     float delay = 0;
     for (std::size_t leg = 1; leg < path.size(); ++leg) {
-        const float length = glm::distance(path[leg - 1], path[leg]);
+        const float length = Engine::Distance(path[leg - 1], path[leg]);
         for (float along = kDotSpacing; along <= length; along += kDotSpacing) {
-            Node& dot = Kit::Picture(guide, "ads/dot", glm::mix(path[leg - 1], path[leg], along / length)).GetNode();
+            Node& dot =
+                Kit::Picture(guide, "ads/dot", Engine::Lerp(path[leg - 1], path[leg], along / length)).GetNode();
             Tween::Scale(dot.SetLocalScale(0), 1.0f, kDotSeconds).SetDelay(delay += kDotDelay).SetRealTime();
         }
     }
