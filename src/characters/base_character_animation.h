@@ -41,6 +41,7 @@ private:
     std::string m_currentLoopAnimationName;
     bool m_useLoopAnimation = true;
     RoutineHandle m_animationRoutine;
+    int m_restartCount = 0;
     std::string m_checkingAnimationName;
     Action m_onAnimationEnd;
 };

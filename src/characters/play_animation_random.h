@@ -12,7 +12,7 @@ public:
     void Update() override;
     void PlayRandom();
 
-    // The clips that play only once, by their place in the skeleton's list.
+    // The clips that play only once, by their place in the skeleton's alphabetical list.
     std::vector<int> listAnimDontLoop;
 
 private:

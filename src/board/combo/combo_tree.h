@@ -4,7 +4,6 @@
 #include "characters/plain_character.h"
 #include "engine/render/sprite.h"
 
-class BallStats;
 class BaseBallView;
 
 class ComboTree : public PlainCharacter {
@@ -73,8 +72,6 @@ public:
     float maximumDelay = 30;
 
 private:
-    // The tree has one skeleton, so each routine takes over from the one before.
-    void Perform(Routine routine);
     Routine DoIdle();
     Routine DoComboX5(std::string clip, Action onStartReward);
     Routine DoLostCombo();

@@ -56,6 +56,8 @@ public:
     // A level ends once: whichever comes first holds.
     void Win();
     void Lose();
+    // The level's stored score as it was before this play could replace it.
+    int BestScoreBeforePlay() const { return m_bestScoreBeforePlay; }
     // Adds the won level to the running events.
     void HandleEventsAndQuests();
 
@@ -81,6 +83,7 @@ public:
 
 private:
     void StartUp();
+    int Score() const;
 
     void LoseGame();
     Routine DoLoseGame();
@@ -89,12 +92,11 @@ private:
     Routine DoWinGame();
     void RecordWin();
     Routine ShowingWinPopup();
-    static Routine ShowAds(std::string screen);
+    Routine ShowAds(std::string screen);
 
     Routine DoReloadScene();
-    Routine DoGoToNextLevel();
-    Routine DoBackToMap();
     Routine DoLeaveForMap();
+    Routine DoCloseLevel();
     void Reset();
     static Routine DoEaseTimeScale(float toTimeScale, Action onComplete);
 
@@ -103,6 +105,7 @@ private:
     Ref<TimeCounter> m_TimeCounter;
     Ref<UserTypeHandler> m_UserTypeHandler;
     GameState m_State = GameState::StartUp;
+    int m_bestScoreBeforePlay = 0;
     // Working once the level's ending has begun.
     Zorvik::Board::TaskState m_TaskState = Zorvik::Board::TaskState::Idle;
 };

@@ -110,7 +110,7 @@ public:
 
 private:
     // The streak that this level can add to or break; null when there is none.
-    static const EventPrefsAttribute* StreakAtStake();
+    static std::shared_ptr<EventPrefsAttribute> StreakAtStake();
 
     void Run(Routine (BoardManager::*routine)());
     void Moving();
@@ -154,8 +154,7 @@ private:
     Routine DoShowMoreMoves();
     Routine WaitingDeathBubble();
     Routine DoShowQuitPopup();
-    Routine DoUseBooster(BoosterIndexEnum boosterIndex);
-    Routine DoShowBoosterShop(BoosterIndexEnum boosterIndex);
+    void ShowBoosterShop(BoosterIndexEnum boosterIndex);
 
     Ref<GameManager> m_GameManager;
     Ref<CameraMover> m_CameraMover;

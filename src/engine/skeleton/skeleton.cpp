@@ -45,6 +45,13 @@ bool Skeleton::HasClip(std::string_view clip) const {
     return m_data->clips.contains(clip);
 }
 
+std::vector<std::string> Skeleton::ClipNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : m_data->clips)
+        names.push_back(name);
+    return names;
+}
+
 float Skeleton::Duration(std::string_view clip) const {
     const SkeletonClip* found = FindClip(clip);
     return found ? found->duration : 0;

@@ -38,6 +38,8 @@ public:
     void SetToSetupPose() { m_tracks.clear(); }
 
     bool HasClip(std::string_view clip) const;
+    // In alphabetical order.
+    std::vector<std::string> ClipNames() const;
     // Durations are in the skeleton's own time, whatever its time scale.
     float Duration(std::string_view clip) const;
     // Empty, and 0, for a track without a clip.
