@@ -21,11 +21,11 @@ test: build
 
 # The long plays run in `make test`; under the sanitizers they would take an hour.
 test-asan: packages
-	$(call compile,asan,build/asan,engine_tests platform_tests game_tests playtest)
+	$(call compile,asan,build/asan,baker_tests engine_tests platform_tests game_tests playtest)
 	$(CTEST) --test-dir build/asan --exclude-regex '^(Scenario\.)?[Ll]ong'
 
 test-tsan: packages
-	$(call compile,tsan,build/tsan,engine_tests platform_tests game_tests)
+	$(call compile,tsan,build/tsan,baker_tests engine_tests platform_tests game_tests)
 	setarch -R $(CTEST) --test-dir build/tsan --tests-regex '^(RemoteConfig|Workers)'
 
 test-window: build
