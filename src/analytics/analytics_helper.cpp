@@ -3,6 +3,7 @@
 #include "core/persistence/data_manager.h"
 #include "core/utils.h"
 #include "platform/build_settings.h"
+#include "platform/services.h"
 
 namespace Zorvik::Analytics {
 
@@ -26,15 +27,18 @@ void SendLevelEnd(const std::string& name, int balls, int score, int stars, int 
 } // namespace
 
 void AnalyticsHelper::SetCurrentScreen(const std::string& screenName, const std::string& screenClass) {
-    Platform::GetAnalytics().SetCurrentScreen(screenName, screenClass);
+    if (Platform::Services::Exist())
+        Platform::GetAnalytics().SetCurrentScreen(screenName, screenClass);
 }
 
 void AnalyticsHelper::SetCurrentScreen(const std::string& screenName) {
-    SetCurrentScreen(screenName, Platform::GetBuildSettings().analyticsScreenClass);
+    if (Platform::Services::Exist())
+        SetCurrentScreen(screenName, Platform::GetBuildSettings().analyticsScreenClass);
 }
 
 void AnalyticsHelper::SetUserProperty(const std::string& key, const std::string& value) {
-    Platform::GetAnalytics().SetUserProperty(key, value);
+    if (Platform::Services::Exist())
+        Platform::GetAnalytics().SetUserProperty(key, value);
 }
 
 void AnalyticsHelper::StartEvent(const std::string& eventName) {
@@ -81,6 +85,8 @@ void AnalyticsHelper::UsedBooster(const std::string& booster) {
 }
 
 void AnalyticsHelper::Send(const std::string& name, Parameters leading, const Parameters& trailing) {
+    if (!Platform::Services::Exist())
+        return;
     Parameters all = std::move(leading);
     all.push_back(Number("day_back", DataManager::DayBack()));
     all.push_back(Number("time_sleep", DataManager::TimeSleep()));

@@ -1,20 +1,18 @@
 #include "ads/ads_manager_all.h"
 
 #include "ads/ads_configures.h"
-#include "app/game.h"
 #include "core/persistence/data_manager.h"
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "economy/rewards/rewards.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/ui_probe.h"
 #include "platform/ads/ads.h"
 #include "platform/analytics.h"
 #include "platform/reachability.h"
+#include "playtest/driver.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +26,6 @@ using Names = std::vector<std::string>;
 
 class AdsTest : public Test {
 protected:
-    static constexpr float kFrame = 1.0f / 30;
     static constexpr float kLongerThanAVideo = 9;
 
     AdsTest() {
@@ -47,34 +44,27 @@ protected:
         Wait(3);
     }
 
-    void Wait(float seconds) {
-        for (long frames = std::lround(seconds / kFrame); frames > 0; --frames)
-            game.Frame(kFrame);
-    }
+    void Wait(double seconds) { driver.Wait(seconds); }
 
     void Show(const std::string& placement) {
         ads->ShowAdsByScreen(placement);
         Wait(0.5f);
     }
 
-    static Names Buttons() {
+    Names Buttons() const {
         Names names;
-        for (const auto& button : Engine::UiProbe::Buttons())
+        for (const auto& button : driver.Buttons())
             names.push_back(button.name);
         return names;
     }
 
     // Leaves time for the next ad to load.
     void Tap(const std::string& name) {
-        const auto buttons = Engine::UiProbe::Buttons();
-        const auto button = std::ranges::find(buttons, name, &Engine::UiProbe::ButtonInfo::name);
-        ASSERT_NE(button, buttons.end()) << name;
-        Engine::Input::FeedPress(button->position);
-        Engine::Input::FeedRelease(button->position);
+        driver.Tap(name);
         Wait(3);
     }
 
-    Game game{{}, {}};
+    Playtest::Driver driver;
     Engine::Ref<AdsManager_All> ads;
     std::vector<bool> results;
     int closedInterstitials = 0;
@@ -129,7 +119,7 @@ TEST_P(VideoTest, AVideoThatCannotBeShownAnswersFalseOnTheNextFrame) {
         GetAds().SetSupply(supply);
         ads->ShowAdsByScreen(placement);
         EXPECT_THAT(results, IsEmpty());
-        Wait(kFrame);
+        driver.Step();
         EXPECT_THAT(results, ElementsAre(false));
         Wait(3);
         EXPECT_THAT(results, ElementsAre(false));
@@ -235,10 +225,10 @@ TEST_F(AdsTest, ALoadWalksTheNetworksWithinItsBudget) {
 
         ads->RequestAdsByPriority("rewarded", [&](bool result) { loaded = result; });
         while (!loaded && Engine::Time::Now() < start + 100)
-            Wait(kFrame);
+            driver.Step();
 
         EXPECT_EQ(loaded, test.loaded);
-        EXPECT_NEAR(Engine::Time::Now() - start, test.seconds, test.seconds * 2 * kFrame);
+        EXPECT_NEAR(Engine::Time::Now() - start, test.seconds, test.seconds * 2 * Engine::Time::Delta());
     }
 }
 

@@ -17,7 +17,8 @@ Vec2 CellPosition(float x, float row) {
     return {x, -0.5f - row * kRowHeight};
 }
 
-// A row is centred, and lists its cells by their key in `sprites`: "." is a gap, "r*" pops and "r!" falls.
+// A row is centred, and lists its cells by their key in `sprites`: "." is a gap, "r*" pops and "r!" falls. A ball
+// with a capital key holds a Flumo.
 void ReadRow(const std::string& text, int row, const Json& sprites, AdTip& tip) {
     std::istringstream words(text);
     const std::vector<std::string> cells(std::istream_iterator<std::string>(words), {});
@@ -26,8 +27,9 @@ void ReadRow(const std::string& text, int row, const Json& sprites, AdTip& tip) 
         const AdTip::Fate fate = cell.ends_with('*')   ? AdTip::Fate::Pops
                                  : cell.ends_with('!') ? AdTip::Fate::Falls
                                                        : AdTip::Fate::Stays;
+        const bool holdsFlumo = cell.front() >= 'A' && cell.front() <= 'Z';
         if (cell != ".")
-            tip.balls.push_back({sprites[cell.substr(0, 1)].AsString(), CellPosition(x, row), fate});
+            tip.balls.push_back({sprites[cell.substr(0, 1)].AsString(), CellPosition(x, row), fate, holdsFlumo});
         ++x;
     }
 }

@@ -14,6 +14,7 @@ struct AdTip {
         // In ball widths from the stage's top centre.
         Engine::Vec2 position;
         Fate fate;
+        bool holdsFlumo;
     };
 
     // Every tip in turn.

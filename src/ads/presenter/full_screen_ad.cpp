@@ -1,6 +1,7 @@
 #include "ads/presenter/full_screen_ad.h"
 
 #include "ads/presenter/tip_stage.h"
+#include "core/audio/sound_manager.h"
 #include "engine/core/time.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -20,18 +21,23 @@ namespace {
 constexpr int kTipsPerVideo = 2;
 constexpr float kVideoSeconds = kTipsPerVideo * TipStage::kPlaySeconds;
 
+void Close(bool watchedToEnd) {
+    SoundManager::Instance().PlayButtonPressed();
+    Platform::GetAds().CloseFullScreenAd(watchedToEnd);
+}
+
 } // namespace
 
 void FullScreenAd::Awake() {
     HoldGameTime();
     ShowNextTip();
-    m_close->onClick.Connect(this, [] { Platform::GetAds().CloseFullScreenAd(true); });
+    m_close->onClick.Connect(this, [] { Close(true); });
     m_stageButton->onClick.Connect(this, [this] {
         Platform::GetAds().Click();
         ShowNextTip();
     });
     if (m_isVideo) {
-        m_skip->onClick.Connect(this, [] { Platform::GetAds().CloseFullScreenAd(false); });
+        m_skip->onClick.Connect(this, [] { Close(false); });
         StartRoutine(DoPlayVideo());
     }
 }

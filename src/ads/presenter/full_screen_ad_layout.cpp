@@ -9,7 +9,7 @@ namespace {
 void AddSwayingMascot(Node& parent) {
     constexpr float kSwayDegrees = 3;
     constexpr float kSwaySeconds = 0.9f;
-    Node& feet = Kit::Group(parent, "Mascot", {-236, -606}).SetLocalRotation(-kSwayDegrees);
+    Node& feet = Kit::Group(parent, "Mascot").At(Anchor::kBottom, -236, 34).SetLocalRotation(-kSwayDegrees);
     Kit::Icon(feet, "ui/mascot", {0, 104}, 230);
     Tween::Rotate(feet, kSwayDegrees, kSwaySeconds)
         .SetEase(Ease::InOutSine)
@@ -31,7 +31,7 @@ FullScreenAd& FullScreenAd::Build(Node& parent, bool isVideo) {
     ad.m_title = Kit::Ribbon(panel, "", {0, 424});
     ad.m_text = Kit::Body(panel, "", {0, -306}, {540, 130}, 32);
     AddSwayingMascot(node);
-    Kit::Heading(node, Kit::Term("ad_tips"), {96, -514}, 60, 440);
+    Kit::Heading(node, Kit::Term("ad_tips"), {}, 60, 440).GetNode().At(Anchor::kBottom, 96, 126);
 
     Node& safeArea = node.AddChild("SafeArea");
     safeArea.Add<Engine::SafeAreaFitter>();

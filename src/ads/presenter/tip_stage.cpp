@@ -1,5 +1,6 @@
 #include "ads/presenter/tip_stage.h"
 
+#include "core/audio/sound_manager.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -62,19 +63,15 @@ Routine TipStage::DoPlay(AdTip tip) {
         co_await DoAim(path, guide);
 
         guide.SetActive(false);
+        SoundManager::Instance().PlayBallShoot();
         const Tween flight = Tween::LocalPath(shot, {path.begin() + 1, path.end()}, kFlightSeconds);
         co_await flight.SetEase(Ease::Linear).SetRealTime();
 
+        SoundManager::Instance().PlayBallPopping();
         Pop(shot, 0);
         for (std::size_t i = 0; i < balls.size(); ++i) {
-            const float ballsAway = Engine::Distance(balls[i]->LocalPosition(), path.back()) / kBallSize;
-            if (tip.balls[i].fate == AdTip::Fate::Pops)
-                Pop(*balls[i], ballsAway * kPopDelayPerBall);
-            else if (tip.balls[i].fate == AdTip::Fate::Falls)
-                Tween::LocalMoveY(balls[i], -kStageSize.y - kBallSize, kFallSeconds)
-                    .SetDelay(kFallDelay + ballsAway * kPopDelayPerBall)
-                    .SetEase(Ease::InQuad)
-                    .SetRealTime();
+            const float ballsAway = Engine::Distance(tip.balls[i].position, tip.shotPath.back());
+            Strike(tip.balls[i], *balls[i], ballsAway * kPopDelayPerBall);
         }
         co_await RealSeconds{kPlaySeconds - kAimSeconds - kFlightSeconds};
     }
@@ -95,6 +92,19 @@ Routine TipStage::DoAim(std::vector<Vec2> path, Node& guide) {
     co_await RealSeconds{kAimSeconds};
 }
 
+void TipStage::Strike(const AdTip::Ball& ball, Node& node, float delay) {
+    if (ball.fate == AdTip::Fate::Stays)
+        return;
+    if (ball.fate == AdTip::Fate::Falls)
+        delay += kFallDelay;
+    if (ball.fate == AdTip::Fate::Pops || ball.holdsFlumo)
+        Pop(node, delay);
+    else
+        Tween::LocalMoveY(node, -kStageSize.y - kBallSize, kFallSeconds).SetDelay(delay).SetEase(Ease::InQuad).SetRealTime();
+    if (ball.holdsFlumo)
+        FreeFlumo(node.LocalPosition(), delay + kPopSeconds / 2);
+}
+
 void TipStage::Pop(Node& ball, float delay) {
     constexpr float kBurstScale = 1.5f;
     Tween::Scale(ball, 0.0f, kPopSeconds).SetDelay(delay).SetEase(Ease::InBack).SetRealTime();
@@ -105,5 +115,18 @@ void TipStage::Pop(Node& ball, float delay) {
         .AppendInterval(delay + kPopSeconds / 2)
         .Append(Tween::Scale(burst.GetNode(), kBurstScale, 2 * kPopSeconds))
         .Join(Tween::Fade(burst, 0, 2 * kPopSeconds).SetEase(Ease::InQuad))
+        .SetRealTime();
+}
+
+void TipStage::FreeFlumo(Vec2 position, float delay) {
+    constexpr float kFlumoSize = 88;
+    constexpr float kLandingSeconds = 1;
+    constexpr Vec2 kLanding{170, -480};
+    Node& flumo = Kit::Icon(*m_board, "ui/flumo_head", position, kFlumoSize).GetNode().SetLocalScale(0);
+    Tween::Sequence(flumo)
+        .AppendInterval(delay)
+        .Append(Tween::Scale(flumo, 1.0f, kPopSeconds).SetEase(Ease::OutBack))
+        .Append(Tween::LocalMoveY(flumo, kLanding.y, kLandingSeconds).SetEase(Ease::OutBounce))
+        .Join(Tween::LocalMoveX(flumo, kLanding.x, kLandingSeconds))
         .SetRealTime();
 }

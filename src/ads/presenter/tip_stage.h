@@ -16,7 +16,9 @@ public:
 private:
     Routine DoPlay(AdTip tip);
     Routine DoAim(std::vector<Vec2> path, Node& guide);
+    void Strike(const AdTip::Ball& ball, Node& node, float delay);
     void Pop(Node& ball, float delay);
+    void FreeFlumo(Vec2 position, float delay);
 
     Ref<Node> m_board;
     Ref<Node> m_cannon;
