@@ -2,12 +2,16 @@
 
 #include "ads/ads_manager_all.h"
 #include "analytics/tallix_manager.h"
+#include "balls/color_ball_templates.h"
+#include "board/view/board_templates.h"
 #include "core/audio/sound_manager.h"
 
 void RegisterTemplates() {
     RegisterAdsTemplates();
     RegisterAnalyticsTemplates();
     RegisterAudioTemplates();
+    RegisterBoardTemplates();
+    RegisterColorBallTemplates();
 }
 
 void RegisterScenes() {}

@@ -19,7 +19,7 @@ struct BoosterField {
 };
 
 struct BoosterConfigures {
-    /// Read once per run from tables/boosters.json.
+    /// Read once from tables/boosters.json.
     static const BoosterConfigures& Shipped();
 
     /// Null for an unknown id.

@@ -4,7 +4,7 @@
 #include "engine/core/math.h"
 
 struct ColorConfigureSO {
-    /// Read once per run from tables/ball_colors.json.
+    /// Read once from tables/ball_colors.json.
     static const ColorConfigureSO& Shipped();
 
     Engine::Color red;

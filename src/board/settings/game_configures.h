@@ -5,7 +5,7 @@
 
 class GameConfigures {
 public:
-    /// The settings in force, read once per run from tables/game_settings.json.
+    /// The settings in force, read once from tables/game_settings.json.
     static const GameConfigures& Shipped();
 
     /// Back to the authoring defaults; the combo's unlock level is left as it is.

@@ -12,7 +12,7 @@ struct IconForTargetField {
 };
 
 struct IconForTargetConfigures {
-    /// Read once per run from tables/target_icons.json.
+    /// Read once from tables/target_icons.json.
     static const IconForTargetConfigures& Shipped();
 
     /// The sprite's name; empty for a kind without an icon.

@@ -1,0 +1,95 @@
+#include "board/view/board_scaler.h"
+
+#include "board/grid/board_logic.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr float kCanvasWidth = 720;
+// The height of an equilateral triangle with sides of 1.
+constexpr float kRowHeightInBalls = 0.86602545f;
+constexpr float kTopBarRows = 2;
+constexpr float kTopBarHeight = 80;
+
+} // namespace
+
+void BoardScaler::Initialize(int ballsInARow) {
+    m_ballsInARow = ballsInARow;
+    m_cols = 2 * ballsInARow - 1;
+    m_aspectRatio = Engine::Screen::Size().x / Engine::Screen::Size().y;
+    m_orthographicSize = Camera::Main() ? Camera::Main()->OrthographicSize() : Camera::kDefaultOrthographicSize;
+    CalculateBoardAttributes(ballsInARow);
+    CalculateBoardSize();
+    CalculateBallRadius();
+    CalculateRowHeight();
+}
+
+// More balls in a row are smaller balls, and so more rows fit on the screen.
+void BoardScaler::CalculateBoardAttributes(int ballsInARow) {
+    for (int* row : {&m_rowAppearInScreen, &m_minRowAppearInScreen, &m_cannonRowPosInMap, &m_dropGroundRowPosInMap,
+                     &m_groundBoundingPosInMap})
+        *row += ballsInARow - m_defaultBallsInRow;
+}
+
+void BoardScaler::CalculateBoardSize() {
+    m_screenHeightInUnit = 2 * m_orthographicSize;
+    m_screenWidthInUnit = m_screenHeightInUnit * m_aspectRatio;
+    if (m_aspectRatio > targetAspectRatio) {
+        m_boardWidth = m_screenHeightInUnit * targetAspectRatio;
+        m_boardHeight = m_screenHeightInUnit;
+        m_focusOffsetX = (kCanvasWidth - kCanvasWidth / m_aspectRatio * targetAspectRatio) / 2;
+    } else {
+        m_boardWidth = m_screenWidthInUnit;
+        m_boardHeight = m_screenWidthInUnit / targetAspectRatio;
+        m_focusOffsetX = 0;
+    }
+}
+
+void BoardScaler::CalculateBallRadius() {
+    m_ballRadius = m_boardWidth / static_cast<float>(m_ballsInARow) / 2;
+}
+
+void BoardScaler::CalculateRowHeight() {
+    m_rowHeight = GetColumnWidth() * kRowHeightInBalls;
+}
+
+float BoardScaler::CalculateUIHeightTopBar() const {
+    const float unusedHeight = m_screenHeightInUnit - m_boardHeight;
+    const float share = (unusedHeight + kTopBarRows * m_rowHeight) / m_screenHeightInUnit;
+    Engine::Log::Debug("{}", share * Engine::Screen::Size().y);
+    return kTopBarHeight;
+}
+
+float BoardScaler::GetPosXByHexCol(int col) const {
+    return m_ballRadius - m_boardWidth / 2 + m_ballRadius * static_cast<float>(col);
+}
+
+float BoardScaler::GetPosYByHexRow(int row) const {
+    return GetTopBoardY() - (static_cast<float>(row) + 0.5f) * m_rowHeight;
+}
+
+Rect BoardScaler::GetGroupRectByHexIndex(const std::vector<int>& indexArray) const {
+    Rect group;
+    for (const int index : indexArray) {
+        const Rect square = Rect::FromCenter(GetBallPosByHexIndex(index), Vec2{GetColumnWidth()});
+        group = group == Rect{} ? square : group.Union(square);
+    }
+    return group;
+}
+
+std::vector<Vec2> BoardScaler::GetBallPostionsAtBottomRow() const {
+    std::vector<Vec2> points(m_cols, Vec2{0, 0});
+    for (int col = 0; col < m_cols; col += 2)
+        points[col] = GetBallPosByHexRowColumn(m_rowAppearInScreen, col);
+    return points;
+}
+
+bool BoardScaler::CheckIfBallIsInVisibleZone(int ballIndex) const {
+    return GetNode().Get<BoardLogic>()->Rows() - GetRowByHexIndex(ballIndex) <= m_minRowAppearInScreen;
+}
+
+bool BoardScaler::CheckIfBallIsInVisibleZone(Vec2 position) const {
+    return position.y < m_orthographicSize - kTopBarRows * m_rowHeight;
+}
