@@ -1,0 +1,94 @@
+// The interface that lasts the whole run: the pause menu, the covers between scenes and the popups of every scene. It
+// also hands out the current scene's popup manager.
+#pragma once
+
+#include "core/singleton.h"
+#include "ui/screens/screen_manager.h"
+
+class FPSDisplay;
+class GUIBasePopup;
+class GUITransitionScreen;
+class PauseMenu;
+
+class GlobalUIManager : public PersistentSingleton<GlobalUIManager> {
+public:
+    enum class AllScenes { HOME, MAP, IN_GAME };
+
+    static constexpr char kTemplatePath[] = "Prefabs/Global Canvas";
+    static void Build(Node& root);
+
+    // Empty from the start of a scene change until the next scene has loaded.
+    Ref<ScreenManager> PopupManager() const { return m_popupManager; }
+    Ref<Camera> MainCamera() const;
+    float FPS() const;
+
+    // One of the two Shows must precede every scene load: it takes the pause menu back from the scene.
+    // A cover that is opening closes again once it is open. One that is closing or closed answers 0 and never calls.
+    float ShowTransitionScreen(Action onComplete);
+    // Answers 0, and never calls, unless the cover is closed.
+    float HideTransitionScreen(Action onComplete = {});
+    void ShowTargetScreen();
+    void HideTargetScreen();
+    // By the transition, target or loading screen.
+    bool IsCovered() const;
+
+    void ShowPauseMenu(float offsetX = 0);
+    void HidePauseMenu();
+    void ShowShadowBackground(float time, Action onPressed) { DoFadeBackground(true, time, std::move(onPressed)); }
+    void HideShadowBackground(float time) { DoFadeBackground(false, time, {}); }
+    void ShowCreditPopup(Action onAnimationOutEnd);
+    void ShowLoadingScreen() { loadingScreen->SetActive(true); }
+    void HideLoadingScreen() { loadingScreen->SetActive(false); }
+    void ReleaseResources();
+
+    void Start() override;
+    void OnFocus(bool hasFocus) override;
+
+    Ref<Canvas> mainCanvas;
+    Ref<GUITransitionScreen> transitionScreen;
+    // SEAM(TargetScreen): make this a Ref<TargetScreen>, and call its Show and Hide
+    Ref<Node> targetScreen;
+    Ref<Image> shadowBackground;
+    Ref<Button> shadowBackgroundButton;
+    Ref<PauseMenu> pauseMenu;
+    Ref<Node> loadingScreen;
+    AllScenes previousScene = AllScenes::HOME;
+
+    Signal<> onHidedCreditPopup;
+    Signal<bool> onWelcomePopupShowHide;
+    Signal<> onCloseFullScreenAds;
+
+private:
+    void SceneLoaded(const std::string& scene);
+    void LendPauseMenuTo(Node& parent);
+    void SetupPopupsBaseOnScene();
+    void PrepareSceneChange();
+    void GetBackAllPopups();
+    std::vector<Ref<GUIBasePopup>> GlobalPopups() const;
+    Routine DoShowTransitionOnceOpen(Action onComplete);
+
+    void OnShowingPauseMenu(float duration, const Action& onPressedBackground);
+    void OnHidingPauseMenu(float duration);
+    void HandleOnPressedCredit();
+    void DoFadeBackground(bool shouldBeShown, float time, Action onPressed);
+
+    void HandleScreenFocus();
+    void WelcomeBack();
+
+    Ref<FPSDisplay> m_FPSManager;
+    Ref<Node> m_popupsContainer;
+    Ref<GUIBasePopup> m_shopPopup;
+    Ref<GUIBasePopup> m_purchasedPopup;
+    Ref<GUIBasePopup> m_purchasedFailedPopup;
+    Ref<GUIBasePopup> m_creditPopup;
+    Ref<GUIBasePopup> m_streakPopup;
+    Ref<GUIBasePopup> m_comebackPopup;
+    Ref<GUIBasePopup> m_noConnectionPopup;
+    Ref<GUIBasePopup> m_saleOffPopup;
+    Ref<GUIBasePopup> m_highPackPopup;
+    Ref<GUIBasePopup> m_breakPiggyBank;
+
+    Ref<ScreenManager> m_popupManager;
+    bool m_canUseShadowBackground = false;
+    bool m_canShowWelcomeBackPopup = true;
+};
