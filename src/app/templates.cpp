@@ -2,9 +2,11 @@
 
 #include "ads/ads_manager_all.h"
 #include "analytics/tallix_manager.h"
+#include "app/scenes/gameplay_scene.h"
 #include "balls/color_ball_templates.h"
 #include "board/view/board_templates.h"
 #include "core/audio/sound_manager.h"
+#include "engine/scene/scenes.h"
 
 void RegisterTemplates() {
     RegisterAdsTemplates();
@@ -14,4 +16,6 @@ void RegisterTemplates() {
     RegisterColorBallTemplates();
 }
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Engine::Scenes::Register("GamePlay", BuildGamePlayScene);
+}

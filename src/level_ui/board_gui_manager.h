@@ -12,17 +12,16 @@
 #include "level_ui/results/gui_objective_popup.h"
 #include "level_ui/results/gui_win_popup.h"
 #include "level_ui/shop/booster_item.h"
+#include "ui/screens/screen_manager.h"
 
 #include <memory>
 #include <vector>
 
-class BaseScreen;
 class BoardStatusBar;
 class GUIBoosterBar;
 class GUIFocusArea;
 class LevelData;
 class PumpkinAnimation;
-class ScreenManager;
 struct EventPrefsAttribute;
 
 namespace Zorvik::Board {

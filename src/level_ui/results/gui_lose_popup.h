@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ads/rewarded_video.h"
-#include "ui/gui_base_popup.h"
+#include "ui/screens/gui_base_popup.h"
 
 class BoosterVideoOffer;
 

@@ -3,7 +3,7 @@
 
 #include "ads/rewarded_video.h"
 #include "board/model/ball_type.h"
-#include "ui/gui_base_popup.h"
+#include "ui/screens/gui_base_popup.h"
 
 #include <optional>
 

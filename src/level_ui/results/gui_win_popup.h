@@ -3,7 +3,7 @@
 #pragma once
 
 #include "events/event_prefs_attribute.h"
-#include "ui/gui_base_popup.h"
+#include "ui/screens/gui_base_popup.h"
 
 #include <array>
 
