@@ -1,0 +1,146 @@
+#include "core/remote_config/remote_records.h"
+
+#include "engine/core/log.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace testing;
+
+namespace {
+
+class RemoteRecordsTest : public Test {
+protected:
+    RemoteRecords records;
+};
+
+TEST_F(RemoteRecordsTest, ListsAreTrimmedAtTheirEndsOnlyAndSwitchedOffAdsAreSkipped) {
+    records.LoadAdsConfigures(R"({"ad_config": [
+        {"state": 0, "type": "banner"},
+        {"state": "1", "type": "rewarded", "loop": "2", "screen": " *a, b' ", "priority": "marvo", "ignore_level": "3,7, 9,x"},
+        {"state": 1, "ignore_level": 4}]})");
+
+    EXPECT_THAT(records.ads.configures,
+                ElementsAre(FieldsAre("rewarded", ElementsAre(3, 7), ElementsAre("a", " b"), ElementsAre("marvo"), 2),
+                            Field(&RemoteAdsData::ignoreLevels, ElementsAre(4))));
+}
+
+TEST_F(RemoteRecordsTest, AVideoOffersOneOfTheLevelsBoostersAndNeverAWordThatIsNone) {
+    records.LoadRewardedVideoConfig(R"({"rewarded_videos": [
+        {"mode": "climb_tree", "data": [{"screen": "objective", "items": [{"type": "lightning", "level": "5"}]}]},
+        {"mode": "normal", "data": [{"screen": "objective", "items": [
+            {"type": "fire_rainbow", "level": "5,6"}, {"type": "extend_aim", "level": "6,7"}]}]}]})");
+    const auto offers = [&](const char* screen, int level, LevelMode mode = LevelMode::NORMAL) {
+        std::set<std::string> seen;
+        for (int draw = 0; draw < 50; ++draw)
+            seen.insert(records.rewardedVideos.GetBoosterVideoRewardedByScreen(screen, level, mode));
+        return seen;
+    };
+
+    EXPECT_THAT(offers("objective", 6), ElementsAre("fire", "rainbow"));
+    EXPECT_THAT(offers("objective", 5, LevelMode::CLIMB_TREE), ElementsAre("lightning"));
+    EXPECT_THAT(offers("objective", 7), ElementsAre(""));
+    EXPECT_THAT(offers("objective", 8), ElementsAre(""));
+    EXPECT_THAT(offers("out_of_move", 5), ElementsAre(""));
+}
+
+TEST_F(RemoteRecordsTest, OffersOfMovesRepeatTheLastEntryAndAnEmptyListIsNoOffer) {
+    EXPECT_EQ(records.moreMoves.GetTurnConfigure(0), nullptr);
+    records.LoadMoreMovesConfig(
+        R"({"add_bubbles_from_lavar": [{"coins": 1}, {"coins": 2, "remain_bubbles": 3, "extra_bubbles": 4}]})");
+    EXPECT_THAT(records.moreMoves.GetTurnConfigure(5), Pointee(FieldsAre(2, 3, 4)));
+
+    records.LoadOutOfMoveConfig(R"({"out_of_move": [
+        {"mode": "normal", "config": [
+            {"levels": "1,2", "times": [{"coin": {"money": 10, "extra_bubbles": 5}, "video": {"status": 1, "extra_bubbles": 3}},
+                                        {"coin": {"money": 20}, "video": {"status": 2}}]},
+            {"levels": "3", "times": []},
+            {"levels": "4", "times": [{"coin": {"money": 90}}]}]},
+        {"mode": "daily_quest", "config": []}]})");
+    const OutOfMoveRMConfigures& offers = records.outOfMove;
+    EXPECT_THAT(offers.GetTurnConfigure(LevelMode::NORMAL, 2, 0), Pointee(FieldsAre(true, 3, 5, 10)));
+    EXPECT_THAT(offers.GetTurnConfigure(LevelMode::NORMAL, 2, 9), Pointee(FieldsAre(false, 0, 0, 20)));
+    EXPECT_THAT(offers.GetTurnConfigure(LevelMode::NORMAL, 99, 0), Pointee(FieldsAre(false, 0, 0, 90)));
+    EXPECT_EQ(offers.GetTurnConfigure(LevelMode::NORMAL, 3, 0), nullptr);
+    EXPECT_EQ(offers.GetTurnConfigure(LevelMode::DAILY_QUEST, 1, 0), nullptr);
+    EXPECT_EQ(offers.GetTurnConfigure(LevelMode::TOURNAMENT, 1, 0), nullptr);
+}
+
+TEST_F(RemoteRecordsTest, ComboRewardsAreFoundInEveryEntryOfTheMode) {
+    records.LoadComboConfig(R"({"combo_config": [
+        {"mode": "normal", "unlock_level": 7, "data": [{"type": "fire", "level": "7"}]},
+        {"mode": "normal", "unlock_level": 9, "data": [{"type": "fire_rainbow", "level": "7,8"}]}]})");
+
+    EXPECT_EQ(records.combo.GetLevelUnlockByMode(LevelMode::NORMAL), 7);
+    EXPECT_EQ(records.combo.GetLevelUnlockByMode(LevelMode::CLIMB_TREE), 0);
+    EXPECT_THAT(records.combo.GetComboRewardByLevel(7, LevelMode::NORMAL), Pointee(ElementsAre("fire")));
+    EXPECT_THAT(records.combo.GetComboRewardByLevel(8, LevelMode::NORMAL), Pointee(ElementsAre("fire", "rainbow")));
+    EXPECT_EQ(records.combo.GetComboRewardByLevel(8, LevelMode::CLIMB_TREE), nullptr);
+}
+
+TEST_F(RemoteRecordsTest, TheThirdPartOfASegmentsFileNameIsItsVariant) {
+    records.LoadUserSegmentation(R"({"user_segmentation": {"level_config": [{"level": 12, "segmentation": [
+        {"id": 1, "ball_in_game": 20, "file_name": "level_12_2"}, {"file_name": "level_12"}, {"file_name": "level_12_x"}, {}]}]}})");
+
+    EXPECT_THAT(records.userSegmentation.GetSegmentationByLevel(12)->groups,
+                ElementsAre(FieldsAre(1, 20, 2), FieldsAre(0, 0, -1), FieldsAre(0, 0, -1), FieldsAre(0, 0, -1)));
+}
+
+TEST_F(RemoteRecordsTest, AGiftEntryStandsForEachOfItsDays) {
+    records.LoadDailyGiftConfig(R"({
+        "daily_gift": {"data": [{"day": "2,3", "double_reward": 1, "items": [{"type": "coin", "number": 50}]}, {"day": 7}]},
+        "bonus": {"data": [{"day": 14, "items": [{"type": "fire", "number": "2"}]}]}})");
+
+    EXPECT_THAT(records.dailyGift.listDailyGiftDayData,
+                ElementsAre(FieldsAre(2, 1, ElementsAre("coin|50")), FieldsAre(3, 1, ElementsAre("coin|50")),
+                            FieldsAre(7, 0, IsEmpty())));
+    EXPECT_THAT(records.dailyGift.listBonusData.at(0).RewardedItems(),
+                ElementsAre(AllOf(Property(&RewardedItem::Id, "fire"), Property(&RewardedItem::Amount, 2))));
+}
+
+TEST_F(RemoteRecordsTest, ShopItemsAreSortedAndPackGroupsOfOneTypeAreJoined) {
+    records.LoadIAPShopConfig(
+        R"({"iap_config": [{"product_id": "c", "ordinal_number": 3}, {"product_id": "a", "ordinal_number": 1},
+                                                 {"product_id": "b", "ordinal_number": 2}]})");
+    const auto isProduct = [](const char* id) { return Field(&IAPShopConfigures_ItemData::productId, id); };
+    EXPECT_THAT(records.shop.configures, ElementsAre(isProduct("a"), isProduct("b"), isProduct("c")));
+
+    records.LoadIAPPacksConfig(R"({"iap_product_config": [
+        {"type": "sale", "packs": [{"ref_id": 1, "tittle": "first"}]},
+        {"type": "sale", "packs": [{"ref_id": 1, "tittle": "second"}, {"ref_id": 2, "bonus": [{"type": "fire", "number": 3}]}]}]})");
+    EXPECT_EQ(records.packs.GetPackByRefId("sale", 1)->title, "first");
+    EXPECT_THAT(records.packs.GetPackByRefId("sale", 2)->bonus, ElementsAre(FieldsAre("fire", 3)));
+    EXPECT_EQ(records.packs.GetPackByRefId("sale", 3), nullptr);
+    EXPECT_EQ(records.packs.GetPackByRefId("other", 1), nullptr);
+}
+
+TEST_F(RemoteRecordsTest, AConditionGivesOneMilestonePerTimeAndTheyAreSorted) {
+    records.LoadEventRemoteConfig(R"({"event_config": [{"name": "level_rush", "condition": [
+        {"time": "9,3", "double_reward": 1, "reward": [{"name": "coin", "number": 20}]},
+        {"time": 5, "action": "win", "skip_quest_coin": 8}, {"time": ""}]}]})");
+    const EventRemoteData& event = records.events.configures.at(0);
+
+    const auto coins = ElementsAre(FieldsAre("coin", 20));
+    EXPECT_THAT(event.conditions,
+                ElementsAre(FieldsAre("", 3, true, 0, coins), FieldsAre("win", 5, false, 8, IsEmpty()),
+                            FieldsAre("", 9, true, 0, coins)));
+    EXPECT_EQ(event.GetEventProgressByPoint(2), -1);
+    EXPECT_EQ(event.GetEventProgressByPoint(5), 1);
+    EXPECT_EQ(event.GetConditionByPoint(99)->time, 9);
+    EXPECT_TRUE(event.CanGetReward(1, 5));
+    EXPECT_FALSE(event.CanGetReward(1, 4));
+    EXPECT_FALSE(event.CanGetReward(3, 99));
+    EXPECT_FALSE(event.CanGetReward(-1, 99));
+}
+
+TEST_F(RemoteRecordsTest, AnEventWhoseNameOrPrefixCouldBreakAPathOrARecordIsSkipped) {
+    const Engine::Log::Capture errors;
+    records.LoadEventRemoteConfig(R"({"event_config": [{"name": "climb_tree", "data_prefix": "../../save"},
+        {"name": "a|b:1"}, {"name": "climb_tree", "data_prefix": "Oak-2_b"}]})");
+
+    EXPECT_THAT(records.events.configures, ElementsAre(Field(&EventRemoteData::levelFileNamePrefix, "Oak-2_b")));
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("../../save"), HasSubstr("a|b:1")));
+}
+
+} // namespace
