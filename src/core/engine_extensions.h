@@ -16,6 +16,8 @@ T& GetOrAddComponent(const Engine::Component& child) {
 
 namespace MiscellaniousExtensions {
 
-inline Engine::Rect Union(const Engine::Rect& rect, const Engine::Rect& other) { return rect.Union(other); }
+inline Engine::Rect Union(const Engine::Rect& rect, const Engine::Rect& other) {
+    return rect.Union(other);
+}
 
 } // namespace MiscellaniousExtensions

@@ -32,7 +32,9 @@ std::string_view Trim(std::string_view text, std::string_view characters) {
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
 
 std::optional<double> ParseDouble(std::string_view text) {
     const std::optional<double> number = Parse<double>(text);

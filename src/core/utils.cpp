@@ -37,7 +37,9 @@ bool IsOneOf(T value, std::initializer_list<T> candidates) {
     return ArrayExtensions::Contains(candidates, value);
 }
 
-bool IsSmoke(BallType type) { return type == BallType::SmokeBallOnAtStart || type == BallType::SmokeBallOffAtStart; }
+bool IsSmoke(BallType type) {
+    return type == BallType::SmokeBallOnAtStart || type == BallType::SmokeBallOffAtStart;
+}
 
 std::string LevelFileName(int levelIndex, LevelMode mode, std::string_view eventPrefix) {
     switch (mode) {
@@ -54,13 +56,25 @@ std::string LevelFileName(int levelIndex, LevelMode mode, std::string_view event
 
 } // namespace
 
-double GetTimeUTCInSecond() { return Platform::GetClock().UtcNow().Seconds(); }
-double GetTimeInSecond() { return Platform::GetClock().LocalNow().Seconds(); }
-double GetTimeInSecond(DateTime date) { return date.Seconds(); }
-DateTime GetDateFromTimeInSecond(double seconds) { return DateTime::FromSeconds(seconds); }
-double GetDifferenceDayBetween(DateTime d1, DateTime d2) { return d2.Date().WholeDaysSince(d1.Date()); }
+double GetTimeUTCInSecond() {
+    return Platform::GetClock().UtcNow().Seconds();
+}
+double GetTimeInSecond() {
+    return Platform::GetClock().LocalNow().Seconds();
+}
+double GetTimeInSecond(DateTime date) {
+    return date.Seconds();
+}
+DateTime GetDateFromTimeInSecond(double seconds) {
+    return DateTime::FromSeconds(seconds);
+}
+double GetDifferenceDayBetween(DateTime d1, DateTime d2) {
+    return d2.Date().WholeDaysSince(d1.Date());
+}
 
-std::string FormatDateNumber(int number) { return fmt::format("{}{}", number > 9 ? "" : "0", number); }
+std::string FormatDateNumber(int number) {
+    return fmt::format("{}{}", number > 9 ? "" : "0", number);
+}
 
 std::string FormatRemainingTime(double startTime, double duration) {
     const double left = duration - (GetTimeUTCInSecond() - startTime);
@@ -94,7 +108,9 @@ LevelMode GetLevelModeByName(std::string_view modeName) {
     return found ? found->mode : LevelMode::NORMAL;
 }
 
-bool IsSpecialQuestEvent(std::string_view eventName) { return GetLevelModeByName(eventName) != LevelMode::NORMAL; }
+bool IsSpecialQuestEvent(std::string_view eventName) {
+    return GetLevelModeByName(eventName) != LevelMode::NORMAL;
+}
 
 std::string GetResourceLevelPath(int levelIndex, int levelExtension, LevelMode levelMode,
                                  std::string_view levelModePrefex) {
@@ -123,7 +139,9 @@ std::shared_ptr<LevelData> LoadLevelDataById(int levelIndex) {
     return level;
 }
 
-bool IsColorBall(BallType ballType) { return IsMatchableBall(ballType) || ballType == BallType::MaskOnBall; }
+bool IsColorBall(BallType ballType) {
+    return IsMatchableBall(ballType) || ballType == BallType::MaskOnBall;
+}
 
 bool IsMatchableBall(BallType ballType) {
     using enum BallType;
@@ -154,7 +172,9 @@ bool IsCreeperShield(ShieldType shield) {
     return IsOneOf(shield, {ShieldType::Creeper, ShieldType::CreeperLeft, ShieldType::CreeperRight});
 }
 
-bool CheckIfHasInternet() { return Platform::GetReachability().IsReachable(); }
+bool CheckIfHasInternet() {
+    return Platform::GetReachability().IsReachable();
+}
 
 std::string GetOSVersion() {
     const std::string system = Platform::Device::OperatingSystemName();

@@ -79,15 +79,23 @@ bool IsCreeperShield(ShieldType shield);
 // Geometry and numbers.
 
 /// `t` is not clamped.
-inline Engine::Vec2 Lerp(Engine::Vec2 a, Engine::Vec2 b, float t) { return a + (b - a) * t; }
+inline Engine::Vec2 Lerp(Engine::Vec2 a, Engine::Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 inline Engine::Vec2 QuadraticCurve(Engine::Vec2 a, Engine::Vec2 b, Engine::Vec2 c, float t) {
     return Utils::Lerp(Utils::Lerp(a, b, t), Utils::Lerp(b, c, t), t);
 }
 /// The turns are named as seen with y pointing down.
-inline Engine::Vec2 PerpendicularClockwise(Engine::Vec2 v) { return {-v.y, v.x}; }
-inline Engine::Vec2 PerpendicularCounterClockwise(Engine::Vec2 v) { return {v.y, -v.x}; }
+inline Engine::Vec2 PerpendicularClockwise(Engine::Vec2 v) {
+    return {-v.y, v.x};
+}
+inline Engine::Vec2 PerpendicularCounterClockwise(Engine::Vec2 v) {
+    return {v.y, -v.x};
+}
 /// The result has the sign of `b`.
-inline float ModulusFloat(float a, float b) { return a - std::floor(a / b) * b; }
+inline float ModulusFloat(float a, float b) {
+    return a - std::floor(a / b) * b;
+}
 
 /// The chance of one ordinary colour when each of the preferred colours is `factor` times as likely.
 inline float CalculateEdgeBallColorProbability(int totalColorCount, int highPriorityColorCount, float factor) {

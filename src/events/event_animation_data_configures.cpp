@@ -22,7 +22,9 @@ EventAnimationDataConfigures Load() {
 
 } // namespace
 
-const EventAnimationDataConfigures& EventAnimationDataConfigures::Get() { return LocalizedTable(Load); }
+const EventAnimationDataConfigures& EventAnimationDataConfigures::Get() {
+    return LocalizedTable(Load);
+}
 
 const EventAnimationDataField* EventAnimationDataConfigures::GetAnimationDataByName(std::string_view eventName) const {
     return ArrayExtensions::FindBy(items, &EventAnimationDataField::eventName, eventName);

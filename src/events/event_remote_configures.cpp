@@ -20,14 +20,16 @@ constexpr int kFirstSharedTier = 1;
 constexpr std::size_t kMaxUpComingEvents = 3;
 
 constexpr std::string_view kKindsInDisplayOrder[] = {
-    Const::RM_EVENT_NAME_PIGGY_BANK,     Const::RM_EVENT_NAME_MONEY_TREE,     Const::RM_EVENT_NAME_HOT_STREAK,
-    Const::RM_EVENT_NAME_SAVE_BABY,      Const::RM_EVENT_NAME_SAVE_SQUIRRELS, Const::RM_EVENT_NAME_COLLECT_CHESTNUTS,
-    Const::RM_EVENT_NAME_COLLECT_STARS,  Const::RM_EVENT_NAME_CLIMB_TREE,     Const::RM_EVENT_NAME_TREASURE_HUNT,
-    Const::RM_EVENT_NAME_TOURNAMENT,     Const::RM_EVENT_NAME_LEVEL_RUSH,     Const::RM_EVENT_NAME_UNLOCK_LEVEL,
+    Const::RM_EVENT_NAME_PIGGY_BANK,    Const::RM_EVENT_NAME_MONEY_TREE,     Const::RM_EVENT_NAME_HOT_STREAK,
+    Const::RM_EVENT_NAME_SAVE_BABY,     Const::RM_EVENT_NAME_SAVE_SQUIRRELS, Const::RM_EVENT_NAME_COLLECT_CHESTNUTS,
+    Const::RM_EVENT_NAME_COLLECT_STARS, Const::RM_EVENT_NAME_CLIMB_TREE,     Const::RM_EVENT_NAME_TREASURE_HUNT,
+    Const::RM_EVENT_NAME_TOURNAMENT,    Const::RM_EVENT_NAME_LEVEL_RUSH,     Const::RM_EVENT_NAME_UNLOCK_LEVEL,
     Const::RM_EVENT_NAME_DAILY_QUESTS,
 };
 
-std::string EndedListKey(std::string_view eventName) { return fmt::format("ids_ended_event_{}", eventName); }
+std::string EndedListKey(std::string_view eventName) {
+    return fmt::format("ids_ended_event_{}", eventName);
+}
 
 std::string Describe(const EventPrefsAttribute& instance) {
     return fmt::format("{} : level {}: progress {} : progress point: {}", instance.eventName, instance.triggeredLevel,

@@ -58,7 +58,9 @@ public:
     /// -1 when no instance of the kind has ended.
     int GetHighestLevelOfEndedEvent(std::string_view eventName) const;
 
-    EventInstance GetCollectChestnutEvent() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_COLLECT_CHESTNUTS); }
+    EventInstance GetCollectChestnutEvent() const {
+        return GetEventAttributeByName(Const::RM_EVENT_NAME_COLLECT_CHESTNUTS);
+    }
     EventInstance GetCollectStarsEvent() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_COLLECT_STARS); }
     EventInstance GetSaveSquirrelsEvent() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_SAVE_SQUIRRELS); }
     EventInstance GetDailyQuestEvent() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_DAILY_QUESTS); }
@@ -69,8 +71,12 @@ public:
     EventInstance GetMoneyTreeEvent() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_MONEY_TREE); }
     EventInstance GetStreakEventAttribute() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_HOT_STREAK); }
     EventInstance GetEventSaveFlumoAttribute() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_SAVE_BABY); }
-    EventInstance GetLevelRushEventAttribute() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_LEVEL_RUSH); }
-    EventInstance GetUnlockLevelEventAttribute() const { return GetEventAttributeByName(Const::RM_EVENT_NAME_UNLOCK_LEVEL); }
+    EventInstance GetLevelRushEventAttribute() const {
+        return GetEventAttributeByName(Const::RM_EVENT_NAME_LEVEL_RUSH);
+    }
+    EventInstance GetUnlockLevelEventAttribute() const {
+        return GetEventAttributeByName(Const::RM_EVENT_NAME_UNLOCK_LEVEL);
+    }
 
 private:
     using EventList = std::vector<const EventRemoteData*>;

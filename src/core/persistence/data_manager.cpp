@@ -19,7 +19,9 @@ struct LevelResult {
     int score = 0;
 };
 
-std::string ResultKey(int level) { return fmt::format("{}{}", PlayerPrefConsts::SAVE_LEVEL_, level); }
+std::string ResultKey(int level) {
+    return fmt::format("{}{}", PlayerPrefConsts::SAVE_LEVEL_, level);
+}
 
 LevelResult ReadResult(int level) {
     const std::vector<std::string> fields = TextParsing::Split(PlayerPrefUtils::GetString(ResultKey(level)), '|');
@@ -30,7 +32,9 @@ LevelResult ReadResult(int level) {
 
 } // namespace
 
-DataManager::State& DataManager::Run() { return Engine::RunState<State>(); }
+DataManager::State& DataManager::Run() {
+    return Engine::RunState<State>();
+}
 
 bool DataManager::IsNativeScreenType(ScreenType screenType) {
     return screenType >= ScreenType::RATING_NATIVE && screenType <= ScreenType::WATCH_VIDEO;
@@ -42,7 +46,9 @@ int DataManager::SelectedLevel() {
     return Run().selectedLevel;
 }
 
-void DataManager::ConfigureLevelTargetDatas() { Run().levelTargetDatas = LoadLevelTargets("Data/levels_info"); }
+void DataManager::ConfigureLevelTargetDatas() {
+    Run().levelTargetDatas = LoadLevelTargets("Data/levels_info");
+}
 
 const LevelTargetData* DataManager::GetTargetDataByLevel(int level) {
     const std::vector<LevelTargetData>& targets = LevelTargetDatas();
@@ -60,7 +66,9 @@ std::vector<LevelTargetData> DataManager::LoadLevelTargets(std::string_view reso
     return targets;
 }
 
-int DataManager::GetHighestLevel() { return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_HIGHEST_LEVEL); }
+int DataManager::GetHighestLevel() {
+    return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_HIGHEST_LEVEL);
+}
 
 void DataManager::SetHighestPlayedLevel(int lv) {
     if (lv <= GetHighestLevel())
@@ -69,8 +77,12 @@ void DataManager::SetHighestPlayedLevel(int lv) {
     PlayerPrefUtils::Save();
 }
 
-int DataManager::GetHighestScoreByLevel(int levelIndex) { return ReadResult(levelIndex).score; }
-int DataManager::GetStarsByLevel(int levelIndex) { return ReadResult(levelIndex).stars; }
+int DataManager::GetHighestScoreByLevel(int levelIndex) {
+    return ReadResult(levelIndex).score;
+}
+int DataManager::GetStarsByLevel(int levelIndex) {
+    return ReadResult(levelIndex).stars;
+}
 
 void DataManager::SaveLevelData(int lv, int starCount, int score) {
     const bool hasResult = !PlayerPrefUtils::GetString(ResultKey(lv)).empty();

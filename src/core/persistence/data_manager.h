@@ -16,7 +16,13 @@ class RewardedItem;
 class DataManager {
 public:
     /// How the next level is entered.
-    enum class Action { NORMAL, NEXT, REPLAY_WITH_BOOSTER, START_WITH_BOOSTER_AFTER_LOSE, START_WITH_BOOSTER_SELECT_LEVEL };
+    enum class Action {
+        NORMAL,
+        NEXT,
+        REPLAY_WITH_BOOSTER,
+        START_WITH_BOOSTER_AFTER_LOSE,
+        START_WITH_BOOSTER_SELECT_LEVEL
+    };
 
     static constexpr int kUnidentifiedUser = -1;
     static constexpr int kNoLevel = -1;

@@ -7,8 +7,12 @@ using Platform::GetPreferences;
 
 namespace PlayerPrefUtils {
 
-int GetInt(std::string_view key, int defaultValue) { return GetPreferences().GetInt(key, defaultValue); }
-void SetInt(std::string_view key, int value) { GetPreferences().SetInt(key, value); }
+int GetInt(std::string_view key, int defaultValue) {
+    return GetPreferences().GetInt(key, defaultValue);
+}
+void SetInt(std::string_view key, int value) {
+    GetPreferences().SetInt(key, value);
+}
 
 int AddInt(std::string_view key, int amount) {
     const int sum = Saturating::Add(GetInt(key), amount);
@@ -16,18 +20,38 @@ int AddInt(std::string_view key, int amount) {
     return sum;
 }
 
-bool GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
-void SetBool(std::string_view key, bool state) { SetInt(key, state ? 1 : 0); }
+bool GetBool(std::string_view key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+void SetBool(std::string_view key, bool state) {
+    SetInt(key, state ? 1 : 0);
+}
 
-float GetFloat(std::string_view key, float defaultValue) { return GetPreferences().GetFloat(key, defaultValue); }
-void SetFloat(std::string_view key, float value) { GetPreferences().SetFloat(key, value); }
+float GetFloat(std::string_view key, float defaultValue) {
+    return GetPreferences().GetFloat(key, defaultValue);
+}
+void SetFloat(std::string_view key, float value) {
+    GetPreferences().SetFloat(key, value);
+}
 
-std::string GetString(std::string_view key, std::string_view defaultValue) { return GetPreferences().GetString(key, defaultValue); }
-void SetString(std::string_view key, std::string_view value) { GetPreferences().SetString(key, value); }
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    return GetPreferences().GetString(key, defaultValue);
+}
+void SetString(std::string_view key, std::string_view value) {
+    GetPreferences().SetString(key, value);
+}
 
-bool HasKey(std::string_view key) { return GetPreferences().HasKey(key); }
-void DeleteKey(std::string_view key) { GetPreferences().DeleteKey(key); }
-void DeleteAll() { GetPreferences().DeleteAll(); }
-void Save() { GetPreferences().Save(); }
+bool HasKey(std::string_view key) {
+    return GetPreferences().HasKey(key);
+}
+void DeleteKey(std::string_view key) {
+    GetPreferences().DeleteKey(key);
+}
+void DeleteAll() {
+    GetPreferences().DeleteAll();
+}
+void Save() {
+    GetPreferences().Save();
+}
 
 } // namespace PlayerPrefUtils

@@ -17,11 +17,14 @@ struct LevelSegmentation {
     int level = 0;
     std::vector<SegmentGroup> groups;
 
-    const SegmentGroup* GetSegmentGroupById(int id) const { return ArrayExtensions::FindBy(groups, &SegmentGroup::id, id); }
+    const SegmentGroup* GetSegmentGroupById(int id) const {
+        return ArrayExtensions::FindBy(groups, &SegmentGroup::id, id);
+    }
 
     /// The first group that allows so many balls, else the last one; null only when there are no groups.
     const SegmentGroup* GetSegmentGroupByUsedBallAmount(int usedBallAmount) const {
-        const auto* fitting = ArrayExtensions::FindFirst(groups, [=](const SegmentGroup& group) { return group.ballAmount >= usedBallAmount; });
+        const auto* fitting = ArrayExtensions::FindFirst(
+            groups, [=](const SegmentGroup& group) { return group.ballAmount >= usedBallAmount; });
         return fitting || groups.empty() ? fitting : &groups.back();
     }
 };

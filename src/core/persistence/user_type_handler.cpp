@@ -47,7 +47,8 @@ void CountIdentifyingWin(int groupId, int winsNeeded) {
     groups.resize(static_cast<std::size_t>(winsNeeded), kNotYetClassed);
     const int place = std::min(count, winsNeeded - 1);
     groups[static_cast<std::size_t>(place)] = groupId;
-    PlayerPrefUtils::SetString(SAVE_USER_TYPE_LEVEL_IDENTIFICATION, fmt::format("{}|{}", place + 1, fmt::join(groups, ",")));
+    PlayerPrefUtils::SetString(SAVE_USER_TYPE_LEVEL_IDENTIFICATION,
+                               fmt::format("{}|{}", place + 1, fmt::join(groups, ",")));
     if (place + 1 == winsNeeded)
         SetUserType(UserTypeHandler::CalculateUserTypeFromMultipleTypes(groups));
 }

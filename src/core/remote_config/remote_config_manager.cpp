@@ -30,7 +30,8 @@ struct RemoteConfigManager::ParseBatch {
     RemoteRecords records;
 };
 
-RemoteConfigManager::RemoteConfigManager() : m_records(std::make_unique<RemoteRecords>()), m_threadPool(kWorkerThreads) {}
+RemoteConfigManager::RemoteConfigManager()
+    : m_records(std::make_unique<RemoteRecords>()), m_threadPool(kWorkerThreads) {}
 
 RemoteConfigManager::~RemoteConfigManager() = default;
 
@@ -79,7 +80,9 @@ void RemoteConfigManager::FetchData() {
     GetRemoteConfigClient().Fetch(kAlwaysFresh, OnMainThread(&RemoteConfigManager::FetchComplete));
 }
 
-void RemoteConfigManager::CheckTimeout() { m_timeoutHandler = StartRoutine(DoCheckingTimeout()); }
+void RemoteConfigManager::CheckTimeout() {
+    m_timeoutHandler = StartRoutine(DoCheckingTimeout());
+}
 
 Routine RemoteConfigManager::DoCheckingTimeout() {
     co_await Seconds{kTimeoutSeconds};
@@ -110,7 +113,9 @@ void RemoteConfigManager::HandleFinishedFetchingData(bool succeed) {
         LoadLocalConfigures([this] { LoadConfigures(); });
 }
 
-void RemoteConfigManager::SaveRemoteConfigureData(Action callback) { StartRoutine(DoSaveRemoteConfigureData(std::move(callback))); }
+void RemoteConfigManager::SaveRemoteConfigureData(Action callback) {
+    StartRoutine(DoSaveRemoteConfigureData(std::move(callback)));
+}
 
 Routine RemoteConfigManager::DoSaveRemoteConfigureData(Action callback) {
     for (const RemoteText& text : RemoteText::All()) {
@@ -125,7 +130,9 @@ Routine RemoteConfigManager::DoSaveRemoteConfigureData(Action callback) {
     callback();
 }
 
-void RemoteConfigManager::LoadLocalConfigures(Action onCompleted) { StartRoutine(DoLoadLocalConfigures(std::move(onCompleted))); }
+void RemoteConfigManager::LoadLocalConfigures(Action onCompleted) {
+    StartRoutine(DoLoadLocalConfigures(std::move(onCompleted)));
+}
 
 Routine RemoteConfigManager::DoLoadLocalConfigures(Action onCompleted) {
     for (const RemoteText& text : RemoteText::SortedBy(&RemoteText::fillOrder)) {
@@ -187,22 +194,60 @@ Routine RemoteConfigManager::DoSaveLocalConfigureFiles(std::filesystem::path ass
     }
 }
 
-std::vector<Product_InApp>& RemoteConfigManager::RM_listProduct() { return m_records->products; }
-AdsConfigures& RemoteConfigManager::AdsConfigures() { return m_records->ads; }
-MoreCoinsConfigures& RemoteConfigManager::CoinShopConfigures() { return m_records->moreCoins; }
-IAPShopConfigures& RemoteConfigManager::ShopConfigures() { return m_records->shop; }
-DailyGiftData& RemoteConfigManager::RM_DailyGiftDataConfigures() { return m_records->dailyGift; }
-OutOfMoveRMConfigures& RemoteConfigManager::RM_OOMConfigures() { return m_records->outOfMove; }
-MoreMovesConfigures& RemoteConfigManager::RM_MMConfigures() { return m_records->moreMoves; }
-RemoveAdsConfigure& RemoteConfigManager::RM_RemoveAdsConfigure() { return m_records->removeAds; }
-RewardedVideoConfigures& RemoteConfigManager::RewardedVideoConfigures() { return m_records->rewardedVideos; }
-UnlockBoosterConfigures& RemoteConfigManager::UnlockBoosterConfigures() { return m_records->unlockBoosters; }
-BuyBoosterConfigures& RemoteConfigManager::RM_BuyBoosterConfigures() { return m_records->buyBoosters; }
-ComboRewardConfigures& RemoteConfigManager::RM_ComboRewardConfigures() { return m_records->combo; }
-EventRemoteConfigures& RemoteConfigManager::EventConfigures() { return m_records->events; }
-UserSegConfigures& RemoteConfigManager::UserSegmentation() { return m_records->userSegmentation; }
-PolicyConfigures& RemoteConfigManager::Policy() { return m_records->policy; }
-UpdateVersionConfigures& RemoteConfigManager::UpdateVersion() { return m_records->updateVersion; }
-IAPPackConfigures& RemoteConfigManager::IAPPacks() { return m_records->packs; }
-PiggyBankConfigures& RemoteConfigManager::PiggyBank() { return m_records->piggyBank; }
-MoneyTreeConfigures& RemoteConfigManager::MoneyTree() { return m_records->moneyTree; }
+std::vector<Product_InApp>& RemoteConfigManager::RM_listProduct() {
+    return m_records->products;
+}
+AdsConfigures& RemoteConfigManager::AdsConfigures() {
+    return m_records->ads;
+}
+MoreCoinsConfigures& RemoteConfigManager::CoinShopConfigures() {
+    return m_records->moreCoins;
+}
+IAPShopConfigures& RemoteConfigManager::ShopConfigures() {
+    return m_records->shop;
+}
+DailyGiftData& RemoteConfigManager::RM_DailyGiftDataConfigures() {
+    return m_records->dailyGift;
+}
+OutOfMoveRMConfigures& RemoteConfigManager::RM_OOMConfigures() {
+    return m_records->outOfMove;
+}
+MoreMovesConfigures& RemoteConfigManager::RM_MMConfigures() {
+    return m_records->moreMoves;
+}
+RemoveAdsConfigure& RemoteConfigManager::RM_RemoveAdsConfigure() {
+    return m_records->removeAds;
+}
+RewardedVideoConfigures& RemoteConfigManager::RewardedVideoConfigures() {
+    return m_records->rewardedVideos;
+}
+UnlockBoosterConfigures& RemoteConfigManager::UnlockBoosterConfigures() {
+    return m_records->unlockBoosters;
+}
+BuyBoosterConfigures& RemoteConfigManager::RM_BuyBoosterConfigures() {
+    return m_records->buyBoosters;
+}
+ComboRewardConfigures& RemoteConfigManager::RM_ComboRewardConfigures() {
+    return m_records->combo;
+}
+EventRemoteConfigures& RemoteConfigManager::EventConfigures() {
+    return m_records->events;
+}
+UserSegConfigures& RemoteConfigManager::UserSegmentation() {
+    return m_records->userSegmentation;
+}
+PolicyConfigures& RemoteConfigManager::Policy() {
+    return m_records->policy;
+}
+UpdateVersionConfigures& RemoteConfigManager::UpdateVersion() {
+    return m_records->updateVersion;
+}
+IAPPackConfigures& RemoteConfigManager::IAPPacks() {
+    return m_records->packs;
+}
+PiggyBankConfigures& RemoteConfigManager::PiggyBank() {
+    return m_records->piggyBank;
+}
+MoneyTreeConfigures& RemoteConfigManager::MoneyTree() {
+    return m_records->moneyTree;
+}

@@ -13,9 +13,13 @@ using namespace RemoteValues;
 
 namespace {
 
-LevelMode Mode(const Json& entry) { return Zorvik::Utils::GetLevelModeByName(entry["mode"].AsString()); }
+LevelMode Mode(const Json& entry) {
+    return Zorvik::Utils::GetLevelModeByName(entry["mode"].AsString());
+}
 
-std::vector<std::string> BoosterTypes(const Json& entry) { return Names(entry["type"], '_'); }
+std::vector<std::string> BoosterTypes(const Json& entry) {
+    return Names(entry["type"], '_');
+}
 
 OOMTurnConfig ReadOutOfMoveTurn(const Json& turn) {
     return {.canShowVideo = Flag(turn["video"]["status"]),
@@ -113,7 +117,8 @@ void RemoteRecords::LoadRewardedVideoConfig(std::string_view text) {
 
 void RemoteRecords::LoadUnlockBoosterConfig(std::string_view text) {
     for (const Json& entry : Entries(text, "unlock_booster"))
-        unlockBoosters.configures.push_back({entry["booster"].AsString(), entry["level"].AsInt(), entry["active_number"].AsInt()});
+        unlockBoosters.configures.push_back(
+            {entry["booster"].AsString(), entry["level"].AsInt(), entry["active_number"].AsInt()});
 }
 
 void RemoteRecords::LoadMoreCoinsConfig(std::string_view text) {
@@ -182,7 +187,8 @@ void RemoteRecords::LoadEventRemoteConfig(std::string_view text) try {
         if (IsPlainName(event.name) && IsPlainName(event.levelFileNamePrefix))
             events.configures.push_back(std::move(event));
         else
-            Logger::e("Skipped the event {}: its name or prefix {} is not plain", entry["name"].RawText(), entry["data_prefix"].RawText());
+            Logger::e("Skipped the event {}: its name or prefix {} is not plain", entry["name"].RawText(),
+                      entry["data_prefix"].RawText());
     }
     events.isComplete = std::ranges::any_of(events.configures, [](const auto& event) { return !event.name.empty(); });
 } catch (const std::exception& error) {
@@ -196,11 +202,13 @@ void RemoteRecords::LoadUserSegmentation(std::string_view text) {
     const Json root = Json::Parse(text)["user_segmentation"];
     userSegmentation.numberLevelIdentification = root["number_level_identification"].AsInt();
     for (const Json& type : root["segment_config"].Items())
-        userSegmentation.userTypes.push_back({type["name"].AsInt(), type["number_lose"].AsInt(), type["number_win"].AsInt()});
+        userSegmentation.userTypes.push_back(
+            {type["name"].AsInt(), type["number_lose"].AsInt(), type["number_win"].AsInt()});
     for (const Json& entry : root["level_config"].Items()) {
         LevelSegmentation level{.level = entry["level"].AsInt()};
         for (const Json& group : entry["segmentation"].Items())
-            level.groups.push_back({group["id"].AsInt(), group["ball_in_game"].AsInt(), ReadLevelVariant(group["file_name"])});
+            level.groups.push_back(
+                {group["id"].AsInt(), group["ball_in_game"].AsInt(), ReadLevelVariant(group["file_name"])});
         userSegmentation.levels.push_back(std::move(level));
     }
 }
@@ -234,7 +242,15 @@ void RemoteRecords::LoadUpdateVersionConfig(std::string_view text) {
                      .rewards = RewardList(root["rewards"])};
 }
 
-void RemoteRecords::LoadIAPScriptConfig(std::string_view text) { scripts = IAPScriptsManager::ParseRemoteConfigureData(text); }
-void RemoteRecords::LoadIAPPacksConfig(std::string_view text) { packs.ParseRemoteData(text); }
-void RemoteRecords::LoadPiggyBankConfig(std::string_view text) { piggyBank.ParseData(text); }
-void RemoteRecords::LoadMoneyTreeConfig(std::string_view text) { moneyTree.ParseData(text); }
+void RemoteRecords::LoadIAPScriptConfig(std::string_view text) {
+    scripts = IAPScriptsManager::ParseRemoteConfigureData(text);
+}
+void RemoteRecords::LoadIAPPacksConfig(std::string_view text) {
+    packs.ParseRemoteData(text);
+}
+void RemoteRecords::LoadPiggyBankConfig(std::string_view text) {
+    piggyBank.ParseData(text);
+}
+void RemoteRecords::LoadMoneyTreeConfig(std::string_view text) {
+    moneyTree.ParseData(text);
+}

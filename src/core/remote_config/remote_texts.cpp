@@ -18,14 +18,16 @@ constexpr RemoteText kTexts[] = {
     {"combo_config", RM_COMBO_REWARD_CONFIG, "RewardedComboConfig", &RemoteRecords::LoadComboConfig, 2, 8},
     {"unlock_booster", RM_UNLOCK_BOOSTER_CONFIG, "UnlockBoosterConfig", &RemoteRecords::LoadUnlockBoosterConfig, 5, 4},
     {"buy_booster", RM_BUY_BOOSTER_CONFIG, "BuyBoosterConfig", &RemoteRecords::LoadBuyBoosterConfig, 13, 9},
-    {"rewarded_videos", RM_REWARDED_VIDEOS_CONFIG, "RewardedVideoConfig", &RemoteRecords::LoadRewardedVideoConfig, 7, 3},
+    {"rewarded_videos", RM_REWARDED_VIDEOS_CONFIG, "RewardedVideoConfig", &RemoteRecords::LoadRewardedVideoConfig, 7,
+     3},
     {"remove_ad", RM_REMOVE_ADS_CONFIG, "RemoveAdsConfig", nullptr, 9, 0},
     {"buy_coins", RM_MORE_COINS_CONFIG, "MoreCoinsConfig", &RemoteRecords::LoadMoreCoinsConfig, 10, 5},
     {"iap_config", RM_IAP_SHOP_CONFIG, "IAPShopConfig", &RemoteRecords::LoadIAPShopConfig, 15, 14},
     {"out_of_move", RM_OUT_OF_MOVE_CONFIG, "OutOfMoveConfig", &RemoteRecords::LoadOutOfMoveConfig, 11, 7},
     {"add_bubbles_from_lavar", RM_MORE_MOVES_CONFIG, "MoreMovesConfig", &RemoteRecords::LoadMoreMovesConfig, 12, 6},
     {"event_config", RM_EVENT_CONFIG, "EventRemoteConfig", &RemoteRecords::LoadEventRemoteConfig, 4, 11},
-    {"user_segmentation", RM_USER_SEGMENTATION_CONFIG, "UserSegmentationConfig", &RemoteRecords::LoadUserSegmentation, 3, 12},
+    {"user_segmentation", RM_USER_SEGMENTATION_CONFIG, "UserSegmentationConfig", &RemoteRecords::LoadUserSegmentation,
+     3, 12},
     {"privacy_policy", RM_POLICY_CONFIG, "PolicyConfigures", &RemoteRecords::LoadPolicyConfig, 14, 13},
     {"update", RM_UPDATE_VERSION, "UpdateConfig", &RemoteRecords::LoadUpdateVersionConfig, 16, 15},
     {"iap_event_config", RM_IAP_SCRIPTS_CONFIG, "IAPScriptConfig", &RemoteRecords::LoadIAPScriptConfig, 17, 16},
@@ -36,7 +38,9 @@ constexpr RemoteText kTexts[] = {
 
 } // namespace
 
-std::span<const RemoteText> RemoteText::All() { return kTexts; }
+std::span<const RemoteText> RemoteText::All() {
+    return kTexts;
+}
 
 std::vector<RemoteText> RemoteText::SortedBy(int RemoteText::*order) {
     std::vector<RemoteText> texts(All().begin(), All().end());
@@ -44,7 +48,9 @@ std::vector<RemoteText> RemoteText::SortedBy(int RemoteText::*order) {
     return texts;
 }
 
-std::string RemoteText::DefaultPath() const { return fmt::format("remote/{}.json", defaultResource); }
+std::string RemoteText::DefaultPath() const {
+    return fmt::format("remote/{}.json", defaultResource);
+}
 
 std::string RemoteText::DefaultText() const {
     const std::optional<std::string> text = Engine::Resources::ReadText(DefaultPath());

@@ -7,14 +7,22 @@ using Engine::Json;
 namespace RemoteValues {
 namespace {
 
-std::string ListText(const Json& value) { return std::string(TextParsing::Trim(value.RawText(), "\"* '")); }
+std::string ListText(const Json& value) {
+    return std::string(TextParsing::Trim(value.RawText(), "\"* '"));
+}
 
 } // namespace
 
-std::vector<Json> Entries(std::string_view text, std::string_view rootKey) { return Json::Parse(text)[rootKey].Items(); }
+std::vector<Json> Entries(std::string_view text, std::string_view rootKey) {
+    return Json::Parse(text)[rootKey].Items();
+}
 
-std::vector<std::string> Names(const Json& value, char separator) { return TextParsing::Split(ListText(value), separator); }
+std::vector<std::string> Names(const Json& value, char separator) {
+    return TextParsing::Split(ListText(value), separator);
+}
 
-std::vector<int> Integers(const Json& value) { return TextParsing::ParseIntList(ListText(value)); }
+std::vector<int> Integers(const Json& value) {
+    return TextParsing::ParseIntList(ListText(value));
+}
 
 } // namespace RemoteValues

@@ -14,7 +14,9 @@ namespace RemoteValues {
 std::vector<Engine::Json> Entries(std::string_view text, std::string_view rootKey);
 
 /// Only 1 is true.
-inline bool Flag(const Engine::Json& value) { return value.AsInt() == 1; }
+inline bool Flag(const Engine::Json& value) {
+    return value.AsInt() == 1;
+}
 
 /// A list written as one text. Quotes, asterisks and blanks are trimmed from its ends, but not from its pieces.
 std::vector<std::string> Names(const Engine::Json& value, char separator = ',');

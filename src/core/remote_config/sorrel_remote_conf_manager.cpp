@@ -19,11 +19,15 @@ constexpr std::pair<const char*, const char*> kKeysAndDefaults[] = {
     {Const::RM_LEVEL_REWARD, Const::RM_LEVEL_REWARD_DEFAULT_DATA},
 };
 
-Engine::Ref<SorrelRemoteConfManager>& Recorded() { return Engine::RunState<Engine::Ref<SorrelRemoteConfManager>>(); }
+Engine::Ref<SorrelRemoteConfManager>& Recorded() {
+    return Engine::RunState<Engine::Ref<SorrelRemoteConfManager>>();
+}
 
 } // namespace
 
-Engine::Ref<SorrelRemoteConfManager> SorrelRemoteConfManager::Instance() { return Recorded(); }
+Engine::Ref<SorrelRemoteConfManager> SorrelRemoteConfManager::Instance() {
+    return Recorded();
+}
 
 void SorrelRemoteConfManager::Awake() {
     if (Recorded()) {
@@ -61,10 +65,13 @@ void SorrelRemoteConfManager::SetParameterFromSorrel() try {
     Logger::e(error.what());
 }
 
-std::string SorrelRemoteConfManager::getDataAndSave2LocalString(std::string_view data, std::string_view key, std::string_view defalutValue) {
+std::string SorrelRemoteConfManager::getDataAndSave2LocalString(std::string_view data, std::string_view key,
+                                                                std::string_view defalutValue) {
     if (!data.empty())
         PlayerPrefUtils::SetString(key, data);
     return PlayerPrefUtils::GetString(key, defalutValue);
 }
 
-bool SorrelRemoteConfManager::IsInternetConnection() { return Zorvik::Utils::CheckIfHasInternet(); }
+bool SorrelRemoteConfManager::IsInternetConnection() {
+    return Zorvik::Utils::CheckIfHasInternet();
+}

@@ -22,6 +22,7 @@ public:
     void SetParameterFromSorrel();
 
     /// Stores `data` unless it is empty, and returns what is then stored under the key.
-    static std::string getDataAndSave2LocalString(std::string_view data, std::string_view key, std::string_view defalutValue);
+    static std::string getDataAndSave2LocalString(std::string_view data, std::string_view key,
+                                                  std::string_view defalutValue);
     static bool IsInternetConnection();
 };

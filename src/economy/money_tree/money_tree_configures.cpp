@@ -82,7 +82,9 @@ void MoneyTreeConfigures::RenewTree() {
     SaveActivatedData();
 }
 
-int MoneyTreeConfigures::GetCurrentDay() const { return DaysSinceStart() + 1; }
+int MoneyTreeConfigures::GetCurrentDay() const {
+    return DaysSinceStart() + 1;
+}
 
 int MoneyTreeConfigures::GetLimitDay() const {
     if (!currentData)
@@ -105,11 +107,13 @@ int MoneyTreeConfigures::GetCoinAmount() const {
 int MoneyTreeConfigures::DaysSinceStart() const {
     if (!m_startTime)
         return 0;
-    return static_cast<int>(GetDifferenceDayBetween(GetDateFromTimeInSecond(*m_startTime), GetDateFromTimeInSecond(GetTimeInSecond())));
+    return static_cast<int>(
+        GetDifferenceDayBetween(GetDateFromTimeInSecond(*m_startTime), GetDateFromTimeInSecond(GetTimeInSecond())));
 }
 
 bool MoneyTreeConfigures::HasPeriodExpired() const {
-    return currentData && DaysSinceStart() >= (m_unlockedPayMode ? currentData->payModeDayCount : currentData->trialModeDayCount);
+    return currentData &&
+           DaysSinceStart() >= (m_unlockedPayMode ? currentData->payModeDayCount : currentData->trialModeDayCount);
 }
 
 void MoneyTreeConfigures::EndExpiredPeriod() {
@@ -158,7 +162,8 @@ std::optional<MoneyTree_Data> MoneyTreeConfigures::ParseActivatedData() try {
 }
 
 void MoneyTreeConfigures::SaveActivatedData() const {
-    const Json package = Json::Object().Set("refId", currentData->refId).Set("id", ActionTriggers::ToSaved(currentData->actionTriggers));
+    const Json package =
+        Json::Object().Set("refId", currentData->refId).Set("id", ActionTriggers::ToSaved(currentData->actionTriggers));
     const Json saved = Json::Object()
                            .Set("trailModeProgress", m_trailModeProgress)
                            .Set("payModeProgress", m_payModeProgress)

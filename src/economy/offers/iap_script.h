@@ -22,6 +22,10 @@ struct IAPScript {
         return clone;
     }
 
-    bool CompareScriptByActionTrigger(const std::vector<ActionTrigger>& triggers) const { return actionTriggers == triggers; }
-    bool Compare(const IAPScript& script) const { return name == script.name && CompareScriptByActionTrigger(script.actionTriggers); }
+    bool CompareScriptByActionTrigger(const std::vector<ActionTrigger>& triggers) const {
+        return actionTriggers == triggers;
+    }
+    bool Compare(const IAPScript& script) const {
+        return name == script.name && CompareScriptByActionTrigger(script.actionTriggers);
+    }
 };

@@ -131,10 +131,13 @@ std::optional<IAPScript> IAPScriptsManager::HandleScriptsByType(std::string_view
     return script;
 }
 
-void IAPScriptsManager::ActiveScript(const IAPScript& script) { m_shownScriptTypes.insert(script.name); }
+void IAPScriptsManager::ActiveScript(const IAPScript& script) {
+    m_shownScriptTypes.insert(script.name);
+}
 
 void IAPScriptsManager::EndScript(const IAPScript& script) {
-    const auto running = std::ranges::find_if(m_activatingScripts, [&](const IAPScript& each) { return each.Compare(script); });
+    const auto running =
+        std::ranges::find_if(m_activatingScripts, [&](const IAPScript& each) { return each.Compare(script); });
     if (running == m_activatingScripts.end())
         return;
     m_endedScripts.push_back(*running);
@@ -154,16 +157,21 @@ void IAPScriptsManager::HandleJustEndedScripts() {
     }
 }
 
-bool IAPScriptsManager::CheckIfIsEndedScript(const IAPScript& script) const { return Holds(m_endedScripts, script); }
+bool IAPScriptsManager::CheckIfIsEndedScript(const IAPScript& script) const {
+    return Holds(m_endedScripts, script);
+}
 
-bool IAPScriptsManager::CheckIfIsActivatingScript(const IAPScript& script) const { return Holds(m_activatingScripts, script); }
+bool IAPScriptsManager::CheckIfIsActivatingScript(const IAPScript& script) const {
+    return Holds(m_activatingScripts, script);
+}
 
 bool IAPScriptsManager::CheckIfActivatingScriptsContainType(std::string_view scriptName) const {
     return FindBy(m_activatingScripts, &IAPScript::name, scriptName) != nullptr;
 }
 
 /// A saved script that the remote text no longer holds is forgotten; the others take over the text's pack and timing.
-void IAPScriptsManager::LoadScripts(std::vector<IAPScript>& scripts, std::string_view key, std::string_view errorPrefix) try {
+void IAPScriptsManager::LoadScripts(std::vector<IAPScript>& scripts, std::string_view key,
+                                    std::string_view errorPrefix) try {
     scripts.clear();
     const std::string text = PlayerPrefUtils::GetString(key);
     if (text.empty())
@@ -173,7 +181,8 @@ void IAPScriptsManager::LoadScripts(std::vector<IAPScript>& scripts, std::string
         const auto sameName = m_sortedByNameScripts.find(saved["name"].AsString());
         if (sameName == m_sortedByNameScripts.end())
             continue;
-        const IAPScript* script = FindBy(sameName->second, &IAPScript::actionTriggers, ActionTriggers::FromSaved(saved["id"]));
+        const IAPScript* script =
+            FindBy(sameName->second, &IAPScript::actionTriggers, ActionTriggers::FromSaved(saved["id"]));
         if (script && !Holds(scripts, *script))
             scripts.emplace_back(*script).startTime = saved["startTime"].AsDouble();
     }
@@ -183,11 +192,14 @@ void IAPScriptsManager::LoadScripts(std::vector<IAPScript>& scripts, std::string
 
 const IAPScript* IAPScriptsManager::FindBestScript(const std::vector<IAPScript>& candidates) const {
     const ActionTriggerManager& statistics = ActionTriggerManager::Instance();
-    const auto rank = [&](const IAPScript& script) { return std::pair(script.priority, TriggerDistance(script, statistics)); };
+    const auto rank = [&](const IAPScript& script) {
+        return std::pair(script.priority, TriggerDistance(script, statistics));
+    };
 
     const IAPScript* best = nullptr;
     for (const IAPScript& script : candidates) {
-        const bool isDue = !CheckIfIsEndedScript(script) && statistics.CheckIfScriptMeetConditions(script.actionTriggers);
+        const bool isDue =
+            !CheckIfIsEndedScript(script) && statistics.CheckIfScriptMeetConditions(script.actionTriggers);
         if (isDue && (!best || rank(script) < rank(*best)))
             best = &script;
     }

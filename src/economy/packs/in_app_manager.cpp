@@ -48,5 +48,6 @@ void InAppManager::PurchaseSuccess(const std::string& productId) {
     PlayerPrefUtils::Save();
     Logger::d("Current Total Purchase $: {}", total);
 
-    Engine::Dispatcher::Post(WhileAlive([this, productId] { Invoke(std::exchange(m_onPurchase, {}), true, productId); }));
+    Engine::Dispatcher::Post(
+        WhileAlive([this, productId] { Invoke(std::exchange(m_onPurchase, {}), true, productId); }));
 }

@@ -7,7 +7,8 @@
 #include <fmt/format.h>
 
 PurchaseTotals PurchaseTotals::Read() {
-    const auto fields = TextParsing::Split(PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_TOTAL_COST_AND_COUNT), '_');
+    const auto fields =
+        TextParsing::Split(PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_TOTAL_COST_AND_COUNT), '_');
     if (fields.size() < 2)
         return {};
     const std::optional<int> storedCost = TextParsing::ParseInt(fields[0]);

@@ -15,7 +15,9 @@ using Engine::Json;
 
 namespace {
 
-EventRemoteConfigures& Events() { return RemoteConfigManager::Instance().EventConfigures(); }
+EventRemoteConfigures& Events() {
+    return RemoteConfigManager::Instance().EventConfigures();
+}
 
 } // namespace
 
@@ -59,11 +61,17 @@ void PiggyBankConfigures::HandleConditions() {
     }
 }
 
-bool PiggyBankConfigures::IsOpen() const { return currentData && Events().GetPiggyBankEvent(); }
+bool PiggyBankConfigures::IsOpen() const {
+    return currentData && Events().GetPiggyBankEvent();
+}
 
-int PiggyBankConfigures::Content() const { return IsOpen() ? Events().GetPiggyBankEvent()->progressPoint : 0; }
+int PiggyBankConfigures::Content() const {
+    return IsOpen() ? Events().GetPiggyBankEvent()->progressPoint : 0;
+}
 
-bool PiggyBankConfigures::IsFull() const { return IsOpen() && Content() >= currentData->feeBankCapacity; }
+bool PiggyBankConfigures::IsFull() const {
+    return IsOpen() && Content() >= currentData->feeBankCapacity;
+}
 
 void PiggyBankConfigures::Fill(int collectedStarAmount) {
     if (!IsOpen() || collectedStarAmount <= 0)
@@ -99,7 +107,8 @@ std::optional<PiggyBank_Data> PiggyBankConfigures::ParseActivatedPiggyBank() con
 }
 
 void PiggyBankConfigures::SaveActivatedPiggyBank() const {
-    const Json saved = Json::Object().Set("refId", currentData->refId).Set("id", ActionTriggers::ToSaved(currentData->actionTriggers));
+    const Json saved =
+        Json::Object().Set("refId", currentData->refId).Set("id", ActionTriggers::ToSaved(currentData->actionTriggers));
     PlayerPrefUtils::SetString(PlayerPrefConsts::SAVE_ACTIVATING_PIGGY_BANK, saved.Dump());
     PlayerPrefUtils::Save();
 }

@@ -11,13 +11,16 @@ namespace {
 RewardedItemConfigures Load() {
     RewardedItemConfigures table;
     for (const Json& row : Json::Load("tables/rewards.json")["items"].Items())
-        table.rewardedItems.push_back({row["type"].AsString(), Platform::Translate(row["nameTerm"].AsString()), row["icon"].AsString()});
+        table.rewardedItems.push_back(
+            {row["type"].AsString(), Platform::Translate(row["nameTerm"].AsString()), row["icon"].AsString()});
     return table;
 }
 
 } // namespace
 
-const RewardedItemConfigures& RewardedItemConfigures::Get() { return LocalizedTable(Load); }
+const RewardedItemConfigures& RewardedItemConfigures::Get() {
+    return LocalizedTable(Load);
+}
 
 const RewardedItemField& RewardedItemConfigures::GetRewardedItemByType(std::string_view type) const {
     const RewardedItemField* row = ArrayExtensions::FindBy(rewardedItems, &RewardedItemField::type, type);

@@ -25,7 +25,9 @@ constexpr BoosterCounter kBoosterCounters[] = {
 
 } // namespace
 
-Notices& Signals() { return Engine::RunState<Notices>(); }
+Notices& Signals() {
+    return Engine::RunState<Notices>();
+}
 
 void Grant(std::string_view id, int amount) {
     if (id == RewardId::COIN) {
@@ -40,7 +42,9 @@ void Grant(std::string_view id, int amount) {
     }
 }
 
-int Coins() { return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_GOLD); }
+int Coins() {
+    return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_GOLD);
+}
 
 bool SpendCoins(int price) {
     if (Coins() < price)

@@ -11,7 +11,8 @@ int ComboRewardConfigures::GetLevelUnlockByMode(LevelMode mode) const {
 
 const std::vector<std::string>* ComboRewardConfigures::GetComboRewardByLevel(int level, LevelMode mode) const {
     for (const ComboRewardConfigures_Modes& entry : configures) {
-        const auto* row = FindFirst(entry.configures, [level](const auto& each) { return Contains(each.levels, level); });
+        const auto* row =
+            FindFirst(entry.configures, [level](const auto& each) { return Contains(each.levels, level); });
         if (entry.levelMode == mode && row)
             return &row->boosterTypes;
     }

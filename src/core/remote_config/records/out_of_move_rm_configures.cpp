@@ -8,7 +8,8 @@ const OOMConfig* OutOfMoveRMConfigures::GetConfigureByLevel(LevelMode mode, int 
     const OOMConfigureByMode* byMode = FindBy(configures, &OOMConfigureByMode::mode, mode);
     if (!byMode || byMode->configures.empty())
         return nullptr;
-    const auto* listed = FindFirst(byMode->configures, [level](const auto& row) { return Contains(row.levels, level); });
+    const auto* listed =
+        FindFirst(byMode->configures, [level](const auto& row) { return Contains(row.levels, level); });
     return listed ? listed : &byMode->configures.back();
 }
 

@@ -6,7 +6,9 @@
 
 using namespace ArrayExtensions;
 
-bool RewardedVideoByBooster::CheckIfContainsLevel(int level) const { return Contains(levels, level); }
+bool RewardedVideoByBooster::CheckIfContainsLevel(int level) const {
+    return Contains(levels, level);
+}
 
 std::string RewardedVideoByScreen::GetRewardedByLevel(int level) const {
     const auto* entry = FindFirst(configures, [level](const auto& row) { return row.CheckIfContainsLevel(level); });
