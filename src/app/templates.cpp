@@ -5,6 +5,7 @@
 #include "app/scenes/gameplay_scene.h"
 #include "balls/color_ball_templates.h"
 #include "board/view/board_templates.h"
+#include "board/cannon/cannon_manager.h"
 #include "core/audio/sound_manager.h"
 #include "engine/scene/scenes.h"
 
@@ -14,6 +15,7 @@ void RegisterTemplates() {
     RegisterAudioTemplates();
     RegisterBoardTemplates();
     RegisterColorBallTemplates();
+    Zorvik::Cannon::RegisterCannonTemplates();
 }
 
 void RegisterScenes() {

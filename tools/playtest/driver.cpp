@@ -53,6 +53,7 @@ Driver::Driver(Options options)
     AddPointerCommands(*this);
     AddOutsideWorldCommands(*this);
     AddWatchingCommands(*this);
+    AddLevelCommands(*this);
 }
 
 Driver::~Driver() {

@@ -11,13 +11,12 @@ namespace Playtest {
 
 using Engine::Json;
 
-namespace {
-
-// Top last.
 std::vector<std::string> OpenPopups() {
     // SEAM(ScreenManager): the names of the visible screens
     return {};
 }
+
+namespace {
 
 bool PopupTakesInput(const std::string&) {
     // SEAM(ScreenManager): that popup is the current one and has slid in

@@ -65,8 +65,7 @@ private:
     // Empty for a third slot whose kind is not one that can be owned.
     std::string_view KeyOf(BoosterIndexEnum slot) const;
     bool IsUnlimited(BoosterIndexEnum slot) const { return m_unlimitedAmountStateArray.at(static_cast<int>(slot)); }
-    // Whether that was the last one.
-    bool Spend(BoosterIndexEnum slot);
+    void Spend(BoosterIndexEnum slot);
     void ConfirmForLevel(BoosterIndexEnum slot);
 
     BallType m_randomBoosterType;
