@@ -14,6 +14,7 @@
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/level_controls.h"
+#include "ui/global/global_ui_manager.h"
 
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,7 @@ void OpenLevel(Driver& driver, int level, LevelMode mode, std::string filePrefix
     DataManager::SetSelectedLevel(level);
     DataManager::SetSelectedLevelMode(mode);
     DataManager::SetSelectedLevelFilePrefix(std::move(filePrefix));
-    // SEAM(GlobalUIManager): ShowTargetScreen
+    GlobalUIManager::Instance().ShowTargetScreen();
     Engine::Scenes::Load("GamePlay");
     driver.Step();
 }
@@ -77,7 +78,8 @@ Json Describe(const Zorvik::Board::BoardManager& board) {
     Json cells = Json::Array();
     for (int cell = 0; cell < logic.CellCount(); ++cell)
         if (const Ref<BaseBallView> ball = logic.BallAt(cell))
-            cells.Add(Describe(Json::Object().Set("row", cell / logic.Cols()).Set("column", cell % logic.Cols()), *ball));
+            cells.Add(
+                Describe(Json::Object().Set("row", cell / logic.Cols()).Set("column", cell % logic.Cols()), *ball));
 
     return Json::Object()
         .Set("moves", ammo.BallAmount())
@@ -92,7 +94,8 @@ Json Describe(const Zorvik::Board::BoardManager& board) {
 void AddWorldTargets(std::vector<TapTarget>& targets) {
     if (!IsAiming())
         return;
-    for (const auto& [name, tag] : {std::pair{"swap", TagManager::RELOAD_BALL}, {"more_moves", TagManager::BUY_10_MOVE}}) {
+    for (const auto& [name, tag] :
+         {std::pair{"swap", TagManager::RELOAD_BALL}, {"more_moves", TagManager::BUY_10_MOVE}}) {
         const Ref<Node> node = Node::FindByTag(tag);
         const Ref<Engine::Collider> area = node ? node->Get<Engine::Collider>() : nullptr;
         if (!area)
