@@ -1,0 +1,25 @@
+// The tutorial popup: a looping demonstration and a sentence about it.
+#pragma once
+
+#include "ui/screens/gui_base_popup.h"
+
+#include <string>
+
+class GUITutorial : public GUIBasePopup {
+public:
+    static constexpr const char* kName = "Tutorial Popup";
+
+    static GUITutorial& Build(Node& parent);
+
+    // `animationData` names a skeleton, and may be empty. `backgroundTransparent` is the alpha of the popup's shadow.
+    void Configure(const std::string& animationData, const std::string& animationName, const std::string& title,
+                   Action onAnimationOutEnd, float backgroundTransparent);
+    void OnAnimationOutEnd() override;
+
+    Ref<Text> titleText;
+    Ref<Image> shadowImage;
+    Ref<Skeleton> skeletonAnimation;
+
+private:
+    Action m_onAnimationOutEnd;
+};
