@@ -72,13 +72,13 @@ public:
     static constexpr const char* roofBarPrefab = "Prefabs/Board/RoofBar";
     static constexpr const char* iceSprite = "board/shield_ice";
     static constexpr const char* leafSprite = "board/shield_leaf";
-    static constexpr const char* fireballBoosterSprite = "board/ball_fire";
-    static constexpr const char* lightingBoosterSprite = "board/ball_lightning";
-    static constexpr const char* rocketBoosterSprite = "board/ball_rocket";
-    static constexpr const char* longAimBoosterSprite = "board/booster_long_aim";
-    static constexpr const char* rainbowBoosterSprite = "board/ball_rainbow";
-    static constexpr const char* swap3BallsBoosterSprite = "board/booster_swap_3";
-    static constexpr const char* lockSprite = "board/booster_lock";
+    static constexpr const char* fireballBoosterSprite = "ui/booster_fire";
+    static constexpr const char* lightingBoosterSprite = "ui/booster_lightning";
+    static constexpr const char* rocketBoosterSprite = "ui/booster_firecracker";
+    static constexpr const char* longAimBoosterSprite = "ui/booster_extend_aim";
+    static constexpr const char* rainbowBoosterSprite = "ui/booster_rainbow";
+    static constexpr const char* swap3BallsBoosterSprite = "ui/booster_swap_3";
+    static constexpr const char* lockSprite = "ui/lock";
 
 private:
     Routine DoSpawnLevel(std::shared_ptr<LevelData> levelData, Action callback);

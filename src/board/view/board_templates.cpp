@@ -14,6 +14,18 @@ namespace {
 
 // Behind the balls that hang from it, and in front of the aim line that ends on it.
 constexpr int kRoofOrder = LayerOrderContants::SWITCH_BALL_BUTTON;
+constexpr Color kDeepFoliage = Color::Hex(0x174a2a);
+constexpr float kFoliageHeight = 20;
+constexpr float kSeamOverlap = 0.1f;
+
+// Plain foliage goes on above the picture, for the camera that follows a shot up to the roof of a tall screen.
+void BuildRoofBar(Node& root) {
+    const Rect bough = root.Add<SpriteRenderer>("board/roof", kRoofOrder).GetSprite().Bounds();
+    Node& above = root.AddChild("Foliage").At(0, bough.max.y + kFoliageHeight / 2 - kSeamOverlap);
+    auto& foliage = above.Add<SpriteRenderer>(Sprite::White(), kRoofOrder);
+    foliage.SetSize({bough.Width(), kFoliageHeight});
+    foliage.SetColor(kDeepFoliage);
+}
 
 } // namespace
 
@@ -28,7 +40,7 @@ void RegisterBoardTemplates() {
     Register(PrefabManager::BlockCollider, [](Node& root) {
         root.SetTag(TagManager::BLOCK_COLLIDER).Add<RectBlockCollider>(root.Add<Engine::BoxCollider>());
     });
-    Register(BoardSpawner::roofBarPrefab, [](Node& root) { root.Add<SpriteRenderer>("board/roof", kRoofOrder); });
+    Register(BoardSpawner::roofBarPrefab, BuildRoofBar);
     Register(PrefabManager::BoosterHighlight, BoosterRangeHighlightEffect::Build);
 
     RegisterEffectTemplate(PrefabManager::PoppingBallParticle, "ball_pop");
