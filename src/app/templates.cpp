@@ -3,11 +3,13 @@
 #include "ads/ads_manager_all.h"
 #include "analytics/tallix_manager.h"
 #include "app/scenes/gameplay_scene.h"
+#include "app/scenes/home_scenes.h"
 #include "balls/color_ball_templates.h"
 #include "board/view/board_templates.h"
 #include "board/cannon/cannon_manager.h"
 #include "core/audio/sound_manager.h"
 #include "engine/scene/scenes.h"
+#include "ui/global/global_ui_manager.h"
 
 void RegisterTemplates() {
     RegisterAdsTemplates();
@@ -15,9 +17,12 @@ void RegisterTemplates() {
     RegisterAudioTemplates();
     RegisterBoardTemplates();
     RegisterColorBallTemplates();
+    RegisterGlobalUITemplates();
     Zorvik::Cannon::RegisterCannonTemplates();
 }
 
 void RegisterScenes() {
+    Engine::Scenes::Register("Splash", BuildSplashScene);
+    Engine::Scenes::Register("Home", BuildHomeScene);
     Engine::Scenes::Register("GamePlay", BuildGamePlayScene);
 }

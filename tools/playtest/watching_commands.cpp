@@ -6,26 +6,45 @@
 #include "platform/analytics.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "ui/global/global_ui_manager.h"
 
 namespace Playtest {
 
 using Engine::Json;
 
+namespace {
+
+Ref<ScreenManager> PopupManager() {
+    return GlobalUIManager::InstanceExists() ? GlobalUIManager::Instance().PopupManager() : nullptr;
+}
+
+bool IsCovered() { return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().IsCovered(); }
+
+} // namespace
+
 std::vector<std::string> OpenPopups() {
-    // SEAM(ScreenManager): the names of the visible screens
-    return {};
+    std::vector<std::string> names;
+    const Ref<ScreenManager> manager = PopupManager();
+    if (!manager)
+        return names;
+    for (const Ref<BaseScreen>& screen : Node::Root().GetAllInChildren<BaseScreen>())
+        if (screen->isVisible && screen != manager->Current())
+            names.push_back(screen->GetNode().Name());
+    if (const Ref<BaseScreen> current = manager->Current(); current && current->isVisible)
+        names.push_back(current->GetNode().Name());
+    return names;
 }
 
 namespace {
 
-bool PopupTakesInput(const std::string&) {
-    // SEAM(ScreenManager): that popup is the current one and has slid in
-    return false;
+
+bool PopupTakesInput(const std::string& name) {
+    const Ref<BaseScreen> popup = PopupManager() ? PopupManager()->Current() : nullptr;
+    return popup && popup->GetNode().Name() == name && !popup->IsTransitioning() && !popup->IsLocked() && !IsCovered();
 }
 
 bool SceneTakesInput(const std::string& name) {
-    // SEAM(GlobalUIManager): and neither the transition nor the target screen covers it
-    return Engine::Scenes::ActiveName() == name && !Engine::Scenes::IsLoadPending();
+    return Engine::Scenes::ActiveName() == name && !Engine::Scenes::IsLoadPending() && !IsCovered();
 }
 
 std::vector<std::string> VisibleTexts() {

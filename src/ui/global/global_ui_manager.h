@@ -60,7 +60,7 @@ public:
 
 private:
     void SceneLoaded(const std::string& scene);
-    void LendPauseMenuTo(Node& parent);
+    void MovePauseMenuTo(Node& parent);
     void SetupPopupsBaseOnScene();
     void PrepareSceneChange();
     void GetBackAllPopups();
@@ -76,6 +76,8 @@ private:
     void WelcomeBack();
 
     Ref<FPSDisplay> m_FPSManager;
+    // Where the pause menu waits between two scenes.
+    Ref<Node> m_safeArea;
     Ref<Node> m_popupsContainer;
     Ref<GUIBasePopup> m_shopPopup;
     Ref<GUIBasePopup> m_purchasedPopup;
@@ -89,6 +91,9 @@ private:
     Ref<GUIBasePopup> m_breakPiggyBank;
 
     Ref<ScreenManager> m_popupManager;
+    RoutineHandle m_waitingTransition;
     bool m_canUseShadowBackground = false;
     bool m_canShowWelcomeBackPopup = true;
 };
+
+void RegisterGlobalUITemplates();

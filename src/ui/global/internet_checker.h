@@ -21,6 +21,7 @@ public:
     bool show = true;
 
 private:
+    bool TakesTaps() const;
     void Recheck();
     void Blink();
 

@@ -50,6 +50,7 @@ private:
     float Fan(bool out);
     void StopFanning();
     void RefreshIcons();
+    void LeaveFor(const Signal<>& request);
 
     bool m_canUseMenu = true;
     Vec2 buttonSize{};

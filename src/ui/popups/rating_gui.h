@@ -10,6 +10,7 @@ public:
 
     void OnShow() override { LightUpTo(-1); }
     void OnClickStar(int num);
+    void Close() { HidePopup(); }
 
     // The first child of each is the lit star.
     std::vector<Ref<Node>> starsTransform;

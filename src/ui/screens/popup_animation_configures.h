@@ -3,9 +3,14 @@
 
 #include "core/base_behaviour.h"
 
+namespace Engine {
+class Json;
+}
+
 struct PopupAnimationConfigures {
     // From tables/popup_animation.json.
     static const PopupAnimationConfigures& Shipped();
+    static PopupAnimationConfigures Parse(const Engine::Json& table);
 
     Vec2 startPos{0, 1200};
     Vec2 endPos{0, 0};

@@ -33,6 +33,8 @@ public:
     // The popup being shown comes first.
     const Screens& ScreenQueue() const { return m_screenQueue; }
     int ScreenQueueCount() const { return static_cast<int>(m_screenQueue.size()); }
+    // Whether the screen waits in the queue or on the stack, as one that was interrupted does.
+    bool WillShow(const BaseScreen& screen) const;
 
     // Unless it is forced, a request is dropped while an earlier one waits for the tick.
     BaseScreen& ShowScreen(Ref<BaseScreen> screen, bool force);
@@ -82,14 +84,18 @@ private:
 
     Routine DoTick();
     void KillCurrent();
-    // False while an animation is in the way.
-    bool SwitchToTop();
+    // Leaves the stack dirty while an animation is in the way.
+    void SwitchToTop();
     void KeepSelectionAlive();
 
-    bool IsHeadStanding() const;
-    void Interrupt(BaseScreen& popup);
+    bool IsHeadLeaving() const;
+    bool CanOpenOverHead() const;
+    // Has the head close, and queues it to come back.
+    void InterruptHead(const BaseScreen& popup);
     void OpenOverHead(BaseScreen& popup);
     void AdvanceQueue();
+    // Puts the popup on the stack, unless it is there or in view already.
+    void Present(BaseScreen& popup, void (ScreenManager::*onHided)());
     void HandleOnPopupHided();
     void HandleOnOverlayHided();
 
@@ -105,6 +111,7 @@ private:
     Screens m_screenQueue;
     // The head of the queue, from the moment its turn comes until it has slid out.
     Ref<BaseScreen> m_currentScreen;
+    bool m_headWasShown = false;
     // A forced popup waits for the head to make way.
     bool m_headInterrupted = false;
     // The head while it is off the stack, and the popups that open over it one after the other.

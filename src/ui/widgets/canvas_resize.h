@@ -5,6 +5,8 @@
 
 class CanvasResize : public Engine::Component {
 public:
+    // Makes the node a canvas with this component, fitted at once. Returns its safe area.
+    static Node& BuildCanvas(Node& node, int order);
     // Whether the display is as squat as a tablet's.
     static bool IsWideDisplay();
 

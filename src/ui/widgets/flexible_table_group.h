@@ -28,6 +28,7 @@ private:
     int ChildCount() const { return static_cast<int>(LayoutChildren().size()); }
     int RowCount() const { return (ChildCount() + ColumnCount() - 1) / ColumnCount(); }
     float RowWidth(int row) const;
+    float BlockHeight(const std::vector<float>& rowHeights) const;
 
     std::vector<float> preferredRowHeights;
 };
