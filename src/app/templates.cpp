@@ -10,6 +10,7 @@
 #include "core/audio/sound_manager.h"
 #include "engine/scene/scenes.h"
 #include "ui/global/global_ui_manager.h"
+#include "level_ui/level_ui_templates.h"
 
 void RegisterTemplates() {
     RegisterAdsTemplates();
@@ -18,6 +19,7 @@ void RegisterTemplates() {
     RegisterBoardTemplates();
     RegisterColorBallTemplates();
     RegisterGlobalUITemplates();
+    RegisterLevelUiTemplates();
     Zorvik::Cannon::RegisterCannonTemplates();
 }
 

@@ -13,6 +13,7 @@
 #include "level_ui/results/gui_win_popup.h"
 #include "level_ui/shop/booster_item.h"
 #include "ui/screens/screen_manager.h"
+#include "ui/screens/screen_manager.h"
 
 #include <memory>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     // Whether moves were bought, and how many.
     using MovesCallback = std::function<void(bool bought, int moves)>;
 
-    // Puts the hub on the board's node, and its canvases and popups at the top of the scene.
+    // Puts the hub on the board's node, and builds the scene's canvases with the bars and the popups.
     static BoardGUIManager& Build(Node& board);
 
     // Once the board is built and its inventory exists.
@@ -111,6 +112,9 @@ private:
     Routine DoShowSplashWinMessage(BallType targetBallType, Action onFinish);
     Routine DoShowYouAreTheBest();
     Routine DoShowHighlightScore(float score, Vec2 position, float waitDuration);
+    Ref<BaseScreen> Queue(const std::string& name, PopupAction action = PopupAction::NORMAL);
+    template <class Popup, class... Args>
+    void Open(const std::string& name, PopupAction action, Args&&... args);
     // Hands the shadow back to the board.
     void DropShadow();
 

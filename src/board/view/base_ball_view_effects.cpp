@@ -9,6 +9,8 @@
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "level_ui/feedback/floating_score.h"
+#include "level_ui/feedback/floating_score_color_configures.h"
 
 #include <span>
 
@@ -201,7 +203,8 @@ void BaseBallView::ShowDropBallParticle(Vec2 position) {
     ShowEffect(PrefabManager::DropBallParticle, position);
 }
 
-void BaseBallView::SpawnFloatingScore([[maybe_unused]] int score, [[maybe_unused]] Vec2 position,
-                                      [[maybe_unused]] int sortingOrder) {
-    // SEAM(FloatingScore): spawn PrefabManager::FloatingScore at `position` and Show it in the colour for Stats().
+void BaseBallView::SpawnFloatingScore(int score, Vec2 position, int sortingOrder) {
+    const FloatingScoreColorField& color = FloatingScoreColorConfigures::Shipped().GetFloatingColorByBallStats(Stats());
+    Node& number = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FloatingScore, position);
+    number.Get<FloatingScore>()->Show(score, color.colorMaterial, sortingOrder);
 }

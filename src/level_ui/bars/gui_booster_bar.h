@@ -3,10 +3,11 @@
 
 #include "level_ui/bars/gui_booster.h"
 
-#include <array>
-
 class GUIBoosterBar : public BaseBehaviour {
 public:
+    // From the board's edges, in canvas units.
+    static constexpr float kSideMargin = 50;
+
     static GUIBoosterBar& Build(Node& parent);
 
     void Configure();

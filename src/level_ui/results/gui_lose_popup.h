@@ -8,8 +8,6 @@ class BoosterVideoOffer;
 
 class GUILosePopup : public GUIBasePopup {
 public:
-    static constexpr const char* kName = "Lose Popup";
-
     enum class Action { BACK_TO_MAP, REPLAY, REPLAY_WITH_BOOSTER };
 
     static GUILosePopup& Build(Node& parent);
@@ -40,6 +38,5 @@ private:
 
     RewardedVideo m_video;
     Action m_action = Action::BACK_TO_MAP;
-    bool m_hasChosen = false;
     std::function<void(Action)> m_onAnimationOutEnd;
 };

@@ -12,8 +12,6 @@ struct BoosterField;
 
 class GUIObjectivePopup : public GUIBasePopup {
 public:
-    static constexpr const char* kName = "Objective Popup";
-
     enum class State { Close, Reward };
     // The booster means something only with Reward.
     using Callback = std::function<void(State state, BallType rewardedBoosterType, bool isUnlimitedBoosterMode)>;

@@ -12,8 +12,6 @@ class GUIWinContentAnimation;
 
 class GUIWinPopup : public GUIBasePopup {
 public:
-    static constexpr const char* kName = "Win Popup";
-
     enum class State { ANIMATING, DONE };
     enum class ActionState { REPLAY, NEXT_LEVEL, BACK_TO_MAP, STREAK, NONE };
 
@@ -46,10 +44,8 @@ private:
     void AnimateCompleted();
     void ConfigureTutorial();
     Routine DoShowHand();
-    bool CanChoose() const;
     void Choose(ActionState action);
 
-    Ref<Node> m_container;
     Ref<Text> m_scoreText;
     Ref<Text> m_levelText;
     Ref<CanvasGroup> m_highscoreBadge;
@@ -60,6 +56,8 @@ private:
     std::array<Ref<ParticleSystem>, kStarCount> m_starsEffect;
     // The room for the events' rows.
     Ref<Node> m_questSlot;
+    // The room for the piggy bank, beside the score.
+    Ref<Node> m_piggyBankSlot;
     Ref<Node> m_streakRewardGroup;
     Ref<GUI3BoostersGroup> m_streakRewardController;
     Ref<Text> m_streakLevelText;

@@ -9,5 +9,6 @@
 #include "ui/kit/labels.h"
 #include "ui/kit/palette.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/popup_column.h"
 #include "ui/kit/popup_frame.h"
 #include "ui/kit/widgets.h"

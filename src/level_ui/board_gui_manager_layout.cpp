@@ -1,0 +1,33 @@
+#include "level_ui/board_gui_manager.h"
+
+#include "level_ui/bars/board_status_bar.h"
+#include "level_ui/bars/gui_booster_bar.h"
+#include "level_ui/bars/gui_focus_area.h"
+#include "level_ui/level_ui_order.h"
+#include "level_ui/shop/free_booster_gui.h"
+#include "ui/kit/kit.h"
+
+BoardGUIManager& BoardGUIManager::Build(Node& board) {
+    auto& hub = board.Add<BoardGUIManager>();
+    const SceneCanvases canvases = SceneCanvases::Build();
+
+    Node& bars = canvases.safeArea.AddChild("Bars").Stretch();
+    bars.Add<Canvas>(Engine::SortingLayer::UI, LevelUiOrder::kBars);
+    hub.focusAreaController = GUIFocusArea::Build(bars);
+    hub.boardStatusBar = BoardStatusBar::Build(bars);
+    hub.boosterBar = GUIBoosterBar::Build(bars);
+
+    Node& shadow = Node::Create("Shadow Canvas");
+    hub.shadowCanvas = shadow.Add<Canvas>();
+    // The player goes on aiming through the shadow of a combo.
+    hub.shadowBackground = Kit::Shadow(shadow.AddChild("Shadow").SetActive(false), 0).SetRaycastTarget(false);
+
+    hub.popupManager = canvases.popups.Get<ScreenManager>();
+    GUIObjectivePopup::Build(canvases.popups);
+    GUIWinPopup::Build(canvases.popups);
+    GUILosePopup::Build(canvases.popups);
+    FreeBooster_GUI::Build(canvases.popups);
+    // SEAM(GUIOutOfMovePopup): build the continue, quit, buy-booster and tutorial popups under canvases.popups
+    // SEAM(LevelSelectGUIPopup): build it under canvases.popups, for a replay after a loss
+    return hub;
+}

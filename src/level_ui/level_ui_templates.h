@@ -1,0 +1,4 @@
+// The effects and overlays that the level's interface spawns.
+#pragma once
+
+void RegisterLevelUiTemplates();
