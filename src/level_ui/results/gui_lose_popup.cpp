@@ -30,9 +30,12 @@ bool MayLeave() {
     if (DataManager::SelectedLevelMode() != LevelMode::NORMAL)
         return true;
     switch (DataManager::SelectedLevel()) {
-    case 1: return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_FIRST_TIME_WIN_LEVEL01_NEXTLV02) != 0;
-    case 2: return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_FIRST_TIME_WIN_LEVEL02_NEXTLV03) != 0;
-    default: return true;
+    case 1:
+        return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_FIRST_TIME_WIN_LEVEL01_NEXTLV02) != 0;
+    case 2:
+        return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_FIRST_TIME_WIN_LEVEL02_NEXTLV03) != 0;
+    default:
+        return true;
     }
 }
 
@@ -61,7 +64,8 @@ void GUILosePopup::OnShow() {
 
 void GUILosePopup::ConfigureRewardProgress() {
     const LevelMode mode = DataManager::SelectedLevelMode();
-    [[maybe_unused]] const auto rows = HasEventMap(mode) ? std::vector<EventInstance>{} : ResultPopup::EventsOfMode(mode);
+    [[maybe_unused]] const auto rows =
+        HasEventMap(mode) ? std::vector<EventInstance>{} : ResultPopup::EventsOfMode(mode);
     // SEAM(GUIQuestScroller): build it in m_progressSlot; with rows, activate the slot and Configure(rows)
 }
 
@@ -78,7 +82,8 @@ void GUILosePopup::ConfigureDungeonProgress() {
         event->progressPoint = 0;
         RemoteConfigManager::Instance().EventConfigures().SaveActivedEvents();
     }
-    // SEAM(GUIDungeon_ProgressController): build it in m_progressSlot; activate that, ConfigureStartPoint(startPoint), Configure(event, ANIMATE_FROM_LAST)
+    // SEAM(GUIDungeon_ProgressController): build it in m_progressSlot; activate that, ConfigureStartPoint(startPoint),
+    // Configure(event, ANIMATE_FROM_LAST)
 }
 
 void GUILosePopup::OnAnimationInEnd() {
@@ -88,9 +93,11 @@ void GUILosePopup::OnAnimationInEnd() {
 }
 
 void GUILosePopup::OnAnimationOutEnd() {
+    GUIBasePopup::OnAnimationOutEnd();
+    if (ResultPopup::WasInterrupted(*this))
+        return;
     m_video.Cancel();
     Invoke(m_onAnimationOutEnd, m_action);
-    GUIBasePopup::OnAnimationOutEnd();
 }
 
 void GUILosePopup::BackToMap() {
@@ -104,7 +111,8 @@ void GUILosePopup::Replay() {
 }
 
 void GUILosePopup::ReplayWithBooster() {
-    m_video.Show(AdsConsts::SCREEN_RETRY_WITH_BOOSTER, [this](bool watched) { HandleOnWatchVideoRewardThenReplay(watched); });
+    m_video.Show(AdsConsts::SCREEN_RETRY_WITH_BOOSTER,
+                 [this](bool watched) { HandleOnWatchVideoRewardThenReplay(watched); });
 }
 
 void GUILosePopup::HandleOnWatchVideoRewardThenReplay(bool succeed) {

@@ -40,17 +40,22 @@ constexpr Mission kMissions[] = {
 // The placement of the video that was watched on the way into this level; null when there was none.
 const char* WatchedPlacement() {
     switch (DataManager::NextAction()) {
-    case DataManager::Action::REPLAY_WITH_BOOSTER: return AdsConsts::SCREEN_RETRY_WITH_BOOSTER;
-    case DataManager::Action::START_WITH_BOOSTER_AFTER_LOSE: return AdsConsts::SCREEN_START_WITH_BOOSTER_AFTER_LOSE;
-    case DataManager::Action::START_WITH_BOOSTER_SELECT_LEVEL: return AdsConsts::SCREEN_START_WITH_BOOSTER_SELECT_LEVEL;
-    default: return nullptr;
+    case DataManager::Action::REPLAY_WITH_BOOSTER:
+        return AdsConsts::SCREEN_RETRY_WITH_BOOSTER;
+    case DataManager::Action::START_WITH_BOOSTER_AFTER_LOSE:
+        return AdsConsts::SCREEN_START_WITH_BOOSTER_AFTER_LOSE;
+    case DataManager::Action::START_WITH_BOOSTER_SELECT_LEVEL:
+        return AdsConsts::SCREEN_START_WITH_BOOSTER_SELECT_LEVEL;
+    default:
+        return nullptr;
     }
 }
 
 const UnlockBoosterData* UnlockOfThisLevel() {
     if (DataManager::SelectedLevelMode() != LevelMode::NORMAL)
         return nullptr;
-    return RemoteConfigManager::Instance().UnlockBoosterConfigures().GetUnlockBoosterDataByLevel(DataManager::SelectedLevel());
+    return RemoteConfigManager::Instance().UnlockBoosterConfigures().GetUnlockBoosterDataByLevel(
+        DataManager::SelectedLevel());
 }
 
 bool IsStreakAtStake() {
@@ -81,7 +86,8 @@ void GUIObjectivePopup::ShowTarget() {
     if (isKnown)
         m_targetImage->SetSprite(mission->sprite);
     m_targetAmountText->SetText(fmt::format("x{}", level->targetBallAmount));
-    m_questMessageText->SetFont(Platform::Translate(NORMAL_FONT)).SetText(isKnown ? Platform::Translate(mission->term) : "");
+    m_questMessageText->SetFont(Platform::Translate(NORMAL_FONT))
+        .SetText(isKnown ? Platform::Translate(mission->term) : "");
 }
 
 void GUIObjectivePopup::ChooseStartBooster() {
@@ -114,6 +120,8 @@ void GUIObjectivePopup::OnAnimationInEnd() {
 
 void GUIObjectivePopup::OnAnimationOutEnd() {
     GUIBasePopup::OnAnimationOutEnd();
+    if (ResultPopup::WasInterrupted(*this))
+        return;
     m_video.Cancel();
     Invoke(m_OnAnimationOutEnd, m_ShouldRewardBooster ? State::Reward : State::Close,
            m_booster ? m_booster->type : BallType{}, m_IsUnlimitedBoosterMode);

@@ -118,7 +118,8 @@ void GUIWinPopup::ConfigureRewardProgress() {
         const EventRemoteData* event = Events().GetEventByAttribute(row);
         return event && event->CanGetReward(row->progress, row->progressPoint);
     });
-    // SEAM(GUIQuestScroller): build it in m_questSlot; with rows, activate the slot and Configure(rows). DoAnimate polls IsAnimating
+    // SEAM(GUIQuestScroller): build it in m_questSlot; with rows, activate the slot and Configure(rows). DoAnimate
+    // polls IsAnimating
     ConfigureClaimButton(m_canClaimReward);
 }
 
@@ -170,7 +171,9 @@ void GUIWinPopup::ShowEarningStarEffect(Vec2 position) {
 Routine GUIWinPopup::DoShowHighscore() {
     const Ref<Node> badge = m_highscoreBadge->GetNode().SetActive(true).SetLocalScale(kBadgeStartScale);
     m_highscoreBadge->SetAlpha(0);
-    Tween::Sequence(this).Append(Tween::Scale(badge, 1, kBadgeSeconds)).Join(Tween::Fade(m_highscoreBadge, 1, kBadgeSeconds));
+    Tween::Sequence(this)
+        .Append(Tween::Scale(badge, 1, kBadgeSeconds))
+        .Join(Tween::Fade(m_highscoreBadge, 1, kBadgeSeconds));
     co_await Seconds{kBadgeSeconds};
 
     BoardSpawner::Instance().PlayEffect(PrefabManager::GuiEarningStarParticle, badge->Position());
@@ -193,14 +196,16 @@ void GUIWinPopup::AnimateCompleted() {
 void GUIWinPopup::ConfigureTutorial() {
     if (!m_canClaimReward && DataManager::SelectedLevel() > kLastGuidedLevel)
         return;
-    // SEAM(GUIMiniTutorialPopup): start the bubble's routine (WIN_TUTORIAL_CLICK_CLAIM or _NEXT), at (0, 100) in m_continueButtonTrans's parent
+    // SEAM(GUIMiniTutorialPopup): start the bubble's routine (WIN_TUTORIAL_CLICK_CLAIM or _NEXT), at (0, 100) in
+    // m_continueButtonTrans's parent
     StartRoutine(DoShowHand());
 }
 
 Routine GUIWinPopup::DoShowHand() {
     BoardSpawner& spawner = BoardSpawner::Instance();
     spawner.Despawn(m_handAnimation);
-    m_handAnimation = spawner.SpawnOutsidePool(PrefabManager::HandAnimation, m_continueButtonTrans->Position() + kHandOffset);
+    m_handAnimation =
+        spawner.SpawnOutsidePool(PrefabManager::HandAnimation, m_continueButtonTrans->Position() + kHandOffset);
     m_handAnimation->SetLocalScale(0).SetLocalRotation(kHandDegrees);
     m_handAnimation->Get<Skeleton>()->SetSorting(Engine::SortingLayer::UI, LevelUiOrder::kHand);
     Tween::Scale(m_handAnimation, 1, kHandGrowSeconds);
@@ -217,8 +222,9 @@ void GUIWinPopup::OnAnimationOut() {
 }
 
 void GUIWinPopup::OnAnimationOutEnd() {
-    Invoke(m_onAnimationOutEnd, m_actionState);
     GUIBasePopup::OnAnimationOutEnd();
+    if (!ResultPopup::WasInterrupted(*this))
+        Invoke(m_onAnimationOutEnd, m_actionState);
 }
 
 void GUIWinPopup::Replay() {

@@ -8,6 +8,7 @@
 #include "events/event_remote_configures.h"
 #include "platform/localization.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/screen_manager.h"
 
 namespace ResultPopup {
 
@@ -15,6 +16,10 @@ void ShowLevelTitle(Text& title) {
     using namespace LocalizationKeyConsts;
     title.SetFont(Platform::Translate(LIGHT_FONT))
         .SetText(fmt::format("{} {}", Platform::Translate(LEVEL_TITLE), DataManager::SelectedLevel()));
+}
+
+bool WasInterrupted(const BaseScreen& popup) {
+    return popup.screenManager && popup.screenManager->WillShow(popup);
 }
 
 std::vector<EventInstance> EventsOfMode(LevelMode mode) {
