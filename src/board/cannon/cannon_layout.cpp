@@ -32,7 +32,7 @@ constexpr Vec2 kMuzzle{0, 1.45f};
 constexpr Vec2 kCounter{0, -1.42f};
 constexpr Vec2 kBasketRim{2.0f, -1.42f};
 constexpr Vec2 kNextBall{2.0f, -1.08f};
-constexpr Vec2 kThirdBall{2.95f, -1.85f};
+constexpr Vec2 kThirdBall{3.0f, -1.62f};
 // Wholly below the cannon's pivot, where no touch is an aim and no aim ray passes.
 constexpr Vec2 kSwapAreaCenter{2.25f, -1.35f};
 constexpr Vec2 kSwapAreaSize{2.4f, 2.3f};
@@ -86,9 +86,8 @@ void BuildDisplay(Node& cannon, Node& barrel, Node& unscaled) {
 }
 
 void RegisterTrail(const char* path, const char* particles, Color color) {
-    Engine::Templates::Register(path, [particles, color](Node& root) {
-        root.Add<ParticleSystem>(particles).SetStartColor(color);
-    });
+    Engine::Templates::Register(
+        path, [particles, color](Node& root) { root.Add<ParticleSystem>(particles).SetStartColor(color); });
 }
 
 void RegisterFlyingIcon(const char* path, const char* sprite) {
