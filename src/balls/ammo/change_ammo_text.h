@@ -1,0 +1,20 @@
+// The "+2" or "-2" that flies to the cannon when moves are given or taken. It returns itself to the pool.
+#pragma once
+
+#include "core/base_behaviour.h"
+#include "engine/text/text.h"
+
+class ChangeAmmoText : public BaseBehaviour {
+public:
+    static constexpr int kSortingOrder = 300;
+
+    static void Build(Node& root);
+
+    // `onComplete` runs when the text arrives, before it fades.
+    void Show(int amount, const Engine::TextMaterial& colorMaterial, Vec2 targetPos, int sortingOrder, Action onComplete);
+
+    Ref<Text> textMesh;
+
+private:
+    Routine DoShow(Vec2 targetPos, Action onComplete);
+};
