@@ -5,8 +5,9 @@
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/home_scenes.h"
 #include "balls/color_ball_templates.h"
-#include "board/view/board_templates.h"
+#include "balls/special_ball_templates.h"
 #include "board/cannon/cannon_manager.h"
+#include "board/view/board_templates.h"
 #include "core/audio/sound_manager.h"
 #include "engine/scene/scenes.h"
 #include "ui/global/global_ui_manager.h"
@@ -20,6 +21,7 @@ void RegisterTemplates() {
     RegisterColorBallTemplates();
     RegisterGlobalUITemplates();
     RegisterLevelUiTemplates();
+    RegisterSpecialBallTemplates();
     Zorvik::Cannon::RegisterCannonTemplates();
 }
 

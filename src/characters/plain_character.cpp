@@ -23,3 +23,8 @@ Routine PlainCharacter::DoPlayThenLoop(std::string clip, std::string loop) {
     co_await PlayOnce(clip);
     PlayLooping(loop);
 }
+
+Routine PlainCharacter::DoPlayThenCall(std::string clip, Action onEnd) {
+    co_await PlayOnce(clip);
+    Invoke(onEnd);
+}

@@ -19,4 +19,5 @@ protected:
     void PlayLooping(const std::string& clip);
     // Plays `clip` once and then loops `loop`.
     Routine DoPlayThenLoop(std::string clip, std::string loop);
+    Routine DoPlayThenCall(std::string clip, Action onEnd);
 };

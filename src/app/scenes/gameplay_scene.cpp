@@ -1,5 +1,6 @@
 #include "app/scenes/gameplay_scene.h"
 
+#include "balls/rescue/rescue_character_spawner.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/combo/combo_controller.h"
 #include "board/combo/combo_text.h"
@@ -62,8 +63,10 @@ void BuildGamePlayScene() {
     ComboText& comboText = ComboText::Build(ground);
     comboText.GetNode().SetLocalPosition(kComboTextPlace);
     boardNode.Add<ComboController>(tree, comboText);
+    boardNode.Add<MagicComboController>().comboTreeTargetTrans = tree.boosterPointTransform;
 
     auto& board = boardNode.Add<Zorvik::Board::BoardManager>();
+    board.m_RescueCharacterSpawner = boardNode.Add<RescueCharacterSpawner>();
     board.m_MainCharacter = MainCharacter::Build(ground);
     board.m_MainCharacter->GetNode().SetLocalPosition(kMascotPlace);
     board.m_MoreBallsBag = MoreBallsBagController::Build(ground);

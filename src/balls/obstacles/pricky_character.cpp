@@ -21,7 +21,7 @@ void PrickyCharacter::AnimateAttack() {
 
 void PrickyCharacter::AnimateDie(Action onComplete) {
     StopAllRoutines();
-    StartRoutine(DoAnimateDie(std::move(onComplete)));
+    StartRoutine(DoPlayThenCall(dieAnimation, std::move(onComplete)));
 }
 
 Routine PrickyCharacter::DoAnimateIdle() {
@@ -36,9 +36,4 @@ Routine PrickyCharacter::DoAnimateAttack() {
     BallSounds::Play(BallSounds::kChomp);
     co_await PlayOnce(attackAnimation);
     AnimateIdle();
-}
-
-Routine PrickyCharacter::DoAnimateDie(Action onComplete) {
-    co_await PlayOnce(dieAnimation);
-    Invoke(onComplete);
 }

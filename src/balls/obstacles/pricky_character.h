@@ -23,7 +23,6 @@ public:
 private:
     Routine DoAnimateIdle();
     Routine DoAnimateAttack();
-    Routine DoAnimateDie(Action onComplete);
 
     State m_state = State::NONE;
 };

@@ -48,8 +48,8 @@ void ComboController::Configure() {
 
     if (!IsTreeUnlocked() && DataManager::SelectedLevelMode() == LevelMode::NORMAL)
         m_comboTree->LockCombo(UnlockLevel());
-    // SEAM(MagicComboController): m_magicComboController->Configure(*this); the scene adds it, aimed at the tree's
-    // boosterPointTransform
+    m_magicComboController = GetNode().Get<MagicComboController>();
+    m_magicComboController->Configure(this);
 }
 
 void ComboController::HandleTurn() {
@@ -64,11 +64,11 @@ void ComboController::HandleTurn() {
         score.LostCombo();
         HideComboEffect();
     } else if (m_Logic->CheckIfContainsDarkBall()) {
-        // SEAM(MagicComboController): m_magicComboController->ConfigureType(DARK_POWER)
+        m_magicComboController->ConfigureType(MagicComboController::Type::DARK_POWER);
         score.LostCombo();
     } else if (m_Logic->CheckIfContainsMagicBall()) {
         m_comboTree->GotFinalCombo();
-        // SEAM(MagicComboController): m_magicComboController->ConfigureType(MAGIC)
+        m_magicComboController->ConfigureType(MagicComboController::Type::MAGIC);
     } else {
         score.GotCombo();
         m_comboTree->GotCombo();

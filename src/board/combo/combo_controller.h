@@ -4,6 +4,7 @@
 // system's combo, which sets the score factor.
 #pragma once
 
+#include "balls/combo/magic_combo_controller.h"
 #include "core/base_behaviour.h"
 
 class BoardGUIManager;
@@ -11,7 +12,6 @@ class BoardLogic;
 class ComboEffect;
 class ComboText;
 class ComboTree;
-class MagicComboController;
 namespace Zorvik::Cannon {
 class CannonAmmo;
 class CannonDisplay;
@@ -38,7 +38,9 @@ public:
 
     void ComboByMagicBubble() { ShowComboEffect(); }
     void ComboByDarkBubble() { HideComboEffect(); }
-    // SEAM(MagicComboController): add PopMagicBall(type, character, onFinish), which forwards to m_magicComboController
+    void PopMagicBall(MagicComboController::Type type, Ref<MagicBallAnimation> character, Action onFinish) {
+        m_magicComboController->PopMagicBall(type, character, std::move(onFinish));
+    }
     // However many clocks pop in a turn, they end the run once.
     void HideComboByClockBall();
 

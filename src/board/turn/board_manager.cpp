@@ -1,6 +1,7 @@
 // The state machine itself, the level's opening, and the handlers of the ammo's and the grid's events.
 #include "board/turn/board_manager.h"
 
+#include "balls/rescue/rescue_character_spawner.h"
 #include "board/cannon/cannon_ammo.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/combo/combo_controller.h"
@@ -344,7 +345,7 @@ void BoardManager::Reset() {
     m_display->Reset();
     m_MainCharacter->Reset();
     m_comboController->Reset();
-    // SEAM(RescueCharacterSpawner): m_RescueCharacterSpawner->Reset(); gameplay_scene.cpp wires it
+    m_RescueCharacterSpawner->Reset();
     m_spawner->Reset();
     RemoveEvents();
 }

@@ -2,6 +2,7 @@
 #include "board/turn/board_manager.h"
 
 #include "analytics/analytics_helper.h"
+#include "balls/obstacles/pumpkin_animation.h"
 #include "board/cannon/aim_line.h"
 #include "board/cannon/cannon_ammo.h"
 #include "board/cannon/cannon_display.h"
@@ -110,7 +111,7 @@ void BoardManager::ChangeAmmoWithAnimation(int amount) {
 
 void BoardManager::PopTheDeathBubble(Ref<PumpkinAnimation> animation) {
     if (m_HasPoppedDeathBubble) {
-        // SEAM(PumpkinAnimation): m_spawner->Despawn(animation->GetNode());
+        m_spawner->Despawn(animation->GetNode());
         return;
     }
     m_HasPoppedDeathBubble = true;
