@@ -123,7 +123,7 @@ void EventRemoteConfigures::ConfigureActiveEvents() {
     SortActivedEventsByEventNamePriority();
     SaveActivedEvents();
     for (const EventInstance& instance : activeEvents)
-        Logger::e("Activating Event: {} : priority: {}", Describe(*instance), instance->priority);
+        Logger::d("Activating Event: {} : priority: {}", Describe(*instance), instance->priority);
 }
 
 std::vector<EventInstance> EventRemoteConfigures::FindUpComingEvents() const {
@@ -279,12 +279,12 @@ void EventRemoteConfigures::HandleJustEndedEvents() {
         const bool isTimedOut = now - instance->startTime > instance->duration;
         if (isTimedOut) {
             justEndedEvents.push_back(instance);
-            Logger::e("Ended Event: {}", Describe(*instance));
+            Logger::d("Ended Event: {}", Describe(*instance));
         }
         const bool isCompleted =
             event->name != Const::RM_EVENT_NAME_HOT_STREAK && instance->progress >= event->ConditionCount();
         if (isCompleted)
-            Logger::e("Completed Event: {}", Describe(*instance));
+            Logger::d("Completed Event: {}", Describe(*instance));
 
         if (isTimedOut || isCompleted) {
             std::erase(activeEvents, instance);

@@ -69,10 +69,7 @@ void HomeManager::OnDestroy() {
 void HomeManager::Initialize() {
     Engine::Time::SetTargetFrameRate(kFrameRate);
     Platform::GetSocial().Initialize();
-    loadingGroup->SetAnchoredPosition(kOutOfView);
-    playButton->SetAnchoredPosition(kOutOfView);
-    lineAnimation->GetNode().SetActive(false);
-    logoAnimation->GetNode().SetActive(false);
+    HideControls();
     StartRoutine(m_fetchedData ? DoHandleLoadingComplete() : DoProcessLoading());
 
     GlobalUIManager& ui = GlobalUIManager::Instance();
@@ -135,6 +132,13 @@ Routine HomeManager::DoHandleLoadingComplete() {
     GlobalUIManager::Instance().ShowPauseMenu(0);
     GlobalUIManager::Instance().HideTransitionScreen();
     DataManager::SetCurrentScreenName("home");
+}
+
+void HomeManager::HideControls() {
+    loadingGroup->SetAnchoredPosition(kOutOfView);
+    playButton->SetAnchoredPosition(kOutOfView);
+    lineAnimation->GetNode().SetActive(false);
+    logoAnimation->GetNode().SetActive(false);
 }
 
 void HomeManager::EnableLoadingGroup() {

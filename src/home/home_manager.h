@@ -33,6 +33,7 @@ private:
     Routine DoProcessLoading();
     void HandleOnLoadingComplete();
     Routine DoHandleLoadingComplete();
+    void HideControls();
     void EnableLoadingGroup();
     void EnablePlayButton();
 

@@ -19,9 +19,9 @@ void AddScenery(Node& canvas) {
 }
 
 ProgressBar& AddLoadingBar(Node& group) {
-    Kit::Wood(group, {}, {560, 104});
-    const Kit::BarParts parts = Kit::Bar(group, {0, 2}, {496, 48}, Kit::Tone::Green);
-    Kit::Heading(group, Kit::Term("home_loading"), {0, 84}, 40);
+    Kit::Wood(group, {}, {580, 132});
+    const Kit::BarParts parts = Kit::Bar(group, {0, 2}, {504, 56}, Kit::Tone::Green);
+    Kit::Heading(group, Kit::Term("home_loading"), {0, -104}, 40);
     auto& bar = parts.node.Add<ProgressBar>();
     bar.progressImage = parts.fill;
     bar.progressText = parts.text;
@@ -46,5 +46,6 @@ HomeManager& HomeManager::Build(Node& safeArea) {
     play.onClick.Connect(&home, &HomeManager::GoToMap);
     home.playButton = play.GetNode();
     home.playButton->Add<PingPongButton>();
+    home.HideControls();
     return home;
 }

@@ -122,7 +122,7 @@ Routine RemoteConfigManager::DoSaveRemoteConfigureData(Action callback) {
         const std::string value = GetRemoteConfigClient().GetValue(text.remoteKey);
         PlayerPrefUtils::SetString(text.cacheKey, value);
         if (text.parser == &RemoteRecords::LoadAdsConfigures)
-            Logger::e("Ads Configures: {}", value.empty() ? "NA" : value);
+            Logger::d("Ads Configures: {}", value.empty() ? "NA" : value);
         co_await NextFrame{};
     }
     PlayerPrefUtils::Save();

@@ -198,7 +198,7 @@ void RemoteRecords::LoadEventRemoteConfig(std::string_view text) try {
 }
 
 void RemoteRecords::LoadUserSegmentation(std::string_view text) {
-    Logger::e("User Segement Configure: {}", text);
+    Logger::d("User Segement Configure: {}", text);
     const Json root = Json::Parse(text)["user_segmentation"];
     userSegmentation.numberLevelIdentification = root["number_level_identification"].AsInt();
     for (const Json& type : root["segment_config"].Items())

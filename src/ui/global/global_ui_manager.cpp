@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr Vec2 kPauseMenuHidden{-100, 100};
 constexpr float kPauseMenuShownX = 50;
 constexpr float kPauseMenuSlideSeconds = 0.3f;
 constexpr float kShadowAlpha = 0.7f;

@@ -59,6 +59,8 @@ public:
     Signal<> onCloseFullScreenAds;
 
 private:
+    static constexpr Vec2 kPauseMenuHidden{-100, 100};
+
     void SceneLoaded(const std::string& scene);
     void MovePauseMenuTo(Node& parent);
     void SetupPopupsBaseOnScene();

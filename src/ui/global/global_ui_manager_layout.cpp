@@ -36,6 +36,7 @@ void GlobalUIManager::Build(Node& root) {
     ui.shadowBackground = Kit::Shadow(safeArea.AddChild("shadow"), 0);
     ui.shadowBackgroundButton = ui.shadowBackground->GetNode().Stretch(-kShadowOverhang).SetActive(false).Add<Button>();
     ui.pauseMenu = PauseMenu::Build(safeArea);
+    ui.pauseMenu->GetNode().SetAnchoredPosition(kPauseMenuHidden);
     InternetChecker::Build(safeArea);
 
     Node& popups = root.AddChild("Popups").Stretch();

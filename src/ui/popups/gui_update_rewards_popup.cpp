@@ -17,10 +17,10 @@ GUIUpdateRewardsPopup& GUIUpdateRewardsPopup::Build(Node& parent) {
 
     popup.rewardsContainer = Kit::Inset(frame.body, {0, 0}, {480, 280}).GetNode();
     auto& table = popup.rewardsContainer->Add<FlexibleTableGroup>();
-    table.columnWidths.assign(4, 106);
-    table.columnSpacing = 8;
-    table.rowSpacing = 16;
-    GUIRewardedItem::Build(*popup.rewardsContainer, {}, 106);
+    table.columnWidths.assign(3, 128);
+    table.columnSpacing = 20;
+    table.rowSpacing = 6;
+    GUIRewardedItem::Build(*popup.rewardsContainer, {}, 128);
 
     Kit::PillButton(frame.body, "claim", Kit::Term("update_rewards_claim"), {0, -228})
         .onClick.Connect(&popup, &GUIUpdateRewardsPopup::Close);

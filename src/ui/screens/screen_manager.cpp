@@ -36,7 +36,7 @@ void ScreenManager::Initialize() {
 void ScreenManager::Clean() {
     screenToKill = screenToKeepOnTop = screenToShowInTheEnd = nullptr;
     m_backupScreen = m_currentScreen = nullptr;
-    m_headWasShown = m_headInterrupted = false;
+    m_headWasShown = m_headInterrupted = m_overlayWasShown = false;
     screenQueue.clear();
     screensList.clear();
     m_screenQueue.clear();
@@ -177,13 +177,19 @@ void ScreenManager::KillCurrent() {
     killed->OnDeactivated(true, true);
 }
 
+Ref<BaseScreen> ScreenManager::NextToShow() const {
+    if (!m_backupScreen)
+        return screenQueue.empty() ? defaultScreen : Top();
+    // What lies below a popup that was set aside stays there until that popup is back on the stack.
+    const bool isOverlayStacked = std::ranges::find(screenQueue, m_overlays.front()) != screenQueue.end();
+    return isOverlayStacked ? m_overlays.front() : nullptr;
+}
+
 void ScreenManager::SwitchToTop() {
     const Ref<BaseScreen> previous = m_current;
-    const Ref<BaseScreen> next = screenQueue.empty() ? defaultScreen : Top();
-    // What lies below a popup that was set aside stays there until that popup is back on the stack.
-    const bool waitsForBackup = m_backupScreen && next != m_overlays.front();
-    if (waitsForBackup || (next == previous && (!next || next->isVisible))) {
-        screenQueueDirty = static_cast<bool>(screenToKill);
+    const Ref<BaseScreen> next = NextToShow();
+    if (next == previous && (!next || next->isVisible)) {
+        screenQueueDirty = false;
         return;
     }
 
@@ -197,7 +203,6 @@ void ScreenManager::SwitchToTop() {
     // From here on the screens may make new requests.
     screenQueueDirty = false;
     m_current = next;
-    m_headWasShown = m_headWasShown || (next && next == m_currentScreen);
     const Screens stack = screenQueue;
     if (next) {
         onScreenShow(next);
@@ -206,7 +211,7 @@ void ScreenManager::SwitchToTop() {
     const bool hide = !next || next->hideCurrent;
     if (previous && previous != next)
         previous->OnDeactivated(hide, false);
-    else if (hide)
+    else if (hide && !m_backupScreen)
         for (int below = static_cast<int>(stack.size()) - 2; below >= 0; --below)
             if (stack[below] != next)
                 stack[below]->OnDeactivated(true, false);

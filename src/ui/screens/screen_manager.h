@@ -84,6 +84,7 @@ private:
 
     Routine DoTick();
     void KillCurrent();
+    Ref<BaseScreen> NextToShow() const;
     // Leaves the stack dirty while an animation is in the way.
     void SwitchToTop();
     void KeepSelectionAlive();
@@ -94,8 +95,8 @@ private:
     void InterruptHead(const BaseScreen& popup);
     void OpenOverHead(BaseScreen& popup);
     void AdvanceQueue();
-    // Puts the popup on the stack, unless it is there or in view already.
-    void Present(BaseScreen& popup, void (ScreenManager::*onHided)());
+    // Works towards showing the popup. True once it is in view, and will call `onHided` when it has gone.
+    bool Present(BaseScreen& popup, void (ScreenManager::*onHided)());
     void HandleOnPopupHided();
     void HandleOnOverlayHided();
 
@@ -117,6 +118,7 @@ private:
     // The head while it is off the stack, and the popups that open over it one after the other.
     Ref<BaseScreen> m_backupScreen;
     Screens m_overlays;
+    bool m_overlayWasShown = false;
 };
 
 } // namespace ScreenMgr

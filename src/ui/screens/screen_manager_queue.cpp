@@ -40,7 +40,7 @@ bool ScreenManager::IsHeadLeaving() const {
 }
 
 bool ScreenManager::CanOpenOverHead() const {
-    return m_backupScreen || (m_currentScreen && m_currentScreen->isVisible && !IsHeadLeaving());
+    return m_backupScreen || (m_headWasShown && !IsHeadLeaving());
 }
 
 void ScreenManager::InterruptHead(const BaseScreen& popup) {
@@ -61,29 +61,31 @@ void ScreenManager::OpenOverHead(BaseScreen& popup) {
 
 void ScreenManager::AdvanceQueue() {
     if (m_backupScreen) {
-        Present(*m_overlays.front(), &ScreenManager::HandleOnOverlayHided);
+        if (!m_overlayWasShown)
+            m_overlayWasShown = Present(*m_overlays.front(), &ScreenManager::HandleOnOverlayHided);
         return;
     }
     if (m_screenQueue.empty())
         return;
 
     m_currentScreen = m_screenQueue.front();
-    // It may have been put up with Show before it was queued.
-    m_headWasShown = m_headWasShown || (m_currentScreen == m_current && m_current->isVisible);
     if (!m_headWasShown)
-        Present(*m_currentScreen, &ScreenManager::HandleOnPopupHided);
-    else if (!m_currentScreen->onAnimationOutEnd)
-        m_currentScreen->ConfigureEnd(WhileAlive([this] { HandleOnPopupHided(); }));
-    else if (m_headInterrupted && m_current == m_currentScreen && !m_current->IsTransitioning())
+        m_headWasShown = Present(*m_currentScreen, &ScreenManager::HandleOnPopupHided);
+    if (m_headInterrupted && m_current == m_currentScreen && m_current->isVisible && !m_current->IsTransitioning())
         Hide();
 }
 
-void ScreenManager::Present(BaseScreen& popup, void (ScreenManager::*onHided)()) {
-    if (popup.GetNode().IsActiveSelf())
-        return;
-    popup.ConfigureEnd(WhileAlive([this, onHided] { (this->*onHided)(); }));
-    if (std::ranges::find(screenQueue, Ref<BaseScreen>(popup)) == screenQueue.end())
+bool ScreenManager::Present(BaseScreen& popup, void (ScreenManager::*onHided)()) {
+    if (popup.isVisible && m_current.Get() == &popup) {
+        popup.ConfigureEnd(WhileAlive([this, onHided] { (this->*onHided)(); }));
+        return true;
+    }
+    if (!screenQueueDirty && !popup.isTransitioningOut) {
+        // A screen that was shown over it has left it on the stack.
+        std::erase(screenQueue, Ref<BaseScreen>(popup));
         ShowScreen(popup, false);
+    }
+    return false;
 }
 
 void ScreenManager::HandleOnPopupHided() {
@@ -100,9 +102,11 @@ void ScreenManager::HandleOnOverlayHided() {
         return;
     m_overlays.front()->RemoveEvents();
     m_overlays.erase(m_overlays.begin());
+    m_overlayWasShown = false;
     if (m_overlays.empty()) {
         // It never stopped being shown, so it is not activated again.
         m_current = std::exchange(m_backupScreen, nullptr);
+        screenToKill = nullptr;
         screenQueue.push_back(m_current);
         m_current->SetLocked(false);
         m_current->InteractionsEnabled(true);
