@@ -49,6 +49,8 @@ void ScreenManager::InterruptHead(const BaseScreen& popup) {
 }
 
 void ScreenManager::OpenOverHead(BaseScreen& popup) {
+    if (m_currentScreen.Get() == &popup)
+        return;
     if (std::ranges::find(m_overlays, Ref<BaseScreen>(popup)) == m_overlays.end())
         m_overlays.emplace_back(popup);
     if (m_backupScreen)
