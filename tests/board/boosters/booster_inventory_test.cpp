@@ -73,7 +73,7 @@ TEST_F(BoosterInventoryTest, GrantsFromOutsideShowAtOnceAndSurviveLaterUses) {
 }
 
 TEST_F(BoosterInventoryTest, UnlockLevelsRuleTheMapAndTheLevelsOwnFlagsRuleEvents) {
-    driver.RunScript("until button play");
+    driver.RunScript("level 1");
     constexpr std::array kUsable{1, 0, 0, 1};
     DataManager::SetSelectedLevel(12);
     inventory.ConfigureLockBoosterState(kUsable);

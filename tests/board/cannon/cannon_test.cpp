@@ -77,6 +77,7 @@ TEST_F(CannonTest, FiresOnlyWithinItsArc) {
 
 TEST_F(CannonTest, APointerOverTheInterfaceNeitherAimsNorFires) {
     OpenWithMoves(20);
+    Play("until button pause\nwait 1");
     const Vec2 pause = driver.FindButton("pause").value().position;
 
     driver.Press(PointAt(90));
