@@ -1,6 +1,8 @@
 // The short shows that interrupt a level, and the shadow that they share.
 #include "level_ui/board_gui_manager.h"
 
+#include "balls/ammo/change_ammo_text.h"
+#include "balls/obstacles/pumpkin_animation.h"
 #include "board/cannon/cannon_ammo.h"
 #include "board/flow/game_manager.h"
 #include "board/view/board_spawner.h"
@@ -19,6 +21,7 @@
 #include "level_ui/overlays/win_message.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,6 +34,8 @@ constexpr float kPraiseOpacity = 0.8f;
 constexpr float kQuickFadeSeconds = 0.1f;
 constexpr float kSlowFadeSeconds = 0.3f;
 
+constexpr float kPumpkinScale = 5;
+constexpr float kPumpkinSeconds = 1.5f;
 constexpr float kSlowMotion = 0.01f;
 // Keeps the widest word of praise on the screen.
 constexpr float kHighlightReach = 5;
@@ -150,8 +155,15 @@ void BoardGUIManager::AnimateDeathBubble(Ref<PumpkinAnimation> animation, Action
 
 Routine BoardGUIManager::DoAnimateDeathBubble(Action onComplete) {
     ShowShadowBackground(LevelUiOrder::kDeathBubble - 1, kOpacity, true);
-    // SEAM(PumpkinAnimation): ConfigureSortingOrder(kDeathBubble, true), grow to 5 and move to the origin in 1.5 s, AnimateDeath
-    co_await NextFrame{};
+    const Ref<PumpkinAnimation> pumpkin = m_DeathBubbleAnimation;
+    pumpkin->ConfigureSortingOrder(LevelUiOrder::kDeathBubble, true);
+    co_await Tween::Sequence(this)
+        .Append(Tween::Scale(pumpkin->GetNode(), kPumpkinScale, kPumpkinSeconds))
+        .Join(Tween::Move(pumpkin->GetNode(), {}, kPumpkinSeconds));
+
+    const Reply<> laughed;
+    pumpkin->AnimateDeath(laughed);
+    co_await laughed;
 
     DespawnDeathBubbleAnimation();
     DropShadow();
@@ -159,7 +171,8 @@ Routine BoardGUIManager::DoAnimateDeathBubble(Action onComplete) {
 }
 
 void BoardGUIManager::DespawnDeathBubbleAnimation() {
-    // SEAM(PumpkinAnimation): Despawn(m_DeathBubbleAnimation) when there is one
+    if (m_DeathBubbleAnimation)
+        Despawn(std::exchange(m_DeathBubbleAnimation, nullptr));
 }
 
 void BoardGUIManager::ShowSplashWinMessage(BallType targetBallType, Action onFinish) {
@@ -207,6 +220,8 @@ Routine BoardGUIManager::DoShowHighlightScore(float score, Vec2 position, float 
     BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::HighlightScore, place).Get<HighlightScore>()->Show(score);
 }
 
-void BoardGUIManager::ShowChangeAmmoText(const EventRewardData& /*reward*/, Vec2 /*pos*/) {
-    // SEAM(ChangeAmmoText): spawn it and Show(amount, the colour "red" below 0 or else "white", pos + (0, 1), 300, {})
+void BoardGUIManager::ShowChangeAmmoText(const EventRewardData& reward, Vec2 pos) {
+    const auto& color = FloatingScoreColorConfigures::Shipped().GetColorByName(reward.amount < 0 ? "red" : "white");
+    SpawnAtOrigin<ChangeAmmoText>(PrefabManager::ChangeAmmoText)
+        ->Show(reward.amount, color.colorMaterial, pos + Vec2{0, 1}, ChangeAmmoText::kSortingOrder, {});
 }

@@ -10,8 +10,7 @@
 class LevelUiTest : public PlayedLevelTest {
 protected:
     void SetUp() override {
-        Play("set save_has_shows_more_moves_before 1");
-        driver.RunUntil([] { return RemoteConfigManager::Instance().HasInitialized(); }, "the remote texts");
+        Play("set save_has_shows_more_moves_before 1\nuntil scene Home\nwait 1\nuntil button play");
     }
 
     // Up to the objective popup. `mode` is as the driver's command takes it.

@@ -6,7 +6,6 @@
 #include "core/remote_config/records/rewarded_video_configures.h"
 #include "core/remote_config/records/unlock_booster_configures.h"
 #include "core/reply.h"
-#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "level_ui/level_ui_test.h"
 #include "ui/popups/gui_no_connection_popup.h"
@@ -127,9 +126,9 @@ TEST_F(ResultPopupsTest, AVideoThatEndsAfterThePopupClosedChangesNothing) {
     const auto choice = ShowLose();
     Play("tap video");
     PopupNamed<GUILosePopup>(Const::POPUP_LOSE).Replay();
-    Engine::Time::SetScale(1);
-    Play("wait 1");
     EXPECT_FALSE(AnyoneListens());
+    Play(kWatchToTheEnd);
+    Play("wait 1");
     EXPECT_EQ(choice.Get(), GUILosePopup::Action::REPLAY);
 }
 
@@ -156,7 +155,10 @@ TEST_F(ResultPopupsTest, TheWinPopupRevealsItsStarsBeforeItTakesAChoice) {
     EXPECT_FALSE(choice.HasCome());
 
     const auto images = PopupNamed<GUIWinPopup>(Const::POPUP_WIN).GetNode().GetAllInChildren<Image>();
-    EXPECT_EQ(std::ranges::count_if(images, [](auto image) { return image->IsEnabled() && image->GetSprite() == Sprite::Load("ui/star"); }), 2);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            images, [](auto image) { return image->IsEnabled() && image->GetSprite() == Sprite::Load("ui/star"); }),
+        2);
     Play("check text High Score\ntap replay\nwait 1");
     EXPECT_EQ(choice.Get(), GUIWinPopup::ActionState::REPLAY);
 }

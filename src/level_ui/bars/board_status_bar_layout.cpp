@@ -1,13 +1,15 @@
 #include "level_ui/bars/board_status_bar.h"
 
-#include "ui/widgets/gui_custom_mark_progress.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/gui_custom_mark_progress.h"
 
 namespace {
 
 constexpr int kStarCount = 3;
 constexpr Vec2 kScoreBarSize{360, 30};
 constexpr float kStarSize = 52;
+// The kit's track is made for paper, and would vanish into the wood.
+constexpr Color kTrackShade = Color::Hex(0x808080);
 // Enough to fill the notch of a phone, above the safe area.
 constexpr float kOverhang = 160;
 
@@ -23,8 +25,9 @@ BoardStatusBar& BoardStatusBar::Build(Node& parent) {
     bar.targetIcon = target.icon;
     bar.targetAmountLabel = target.text;
 
-    bar.scoreLabel = Kit::AlignLeft(Kit::Heading(root, {}, {-124, 24}, 30, 240));
+    bar.scoreLabel = Kit::AlignLeft(Kit::Heading(root, {}, {-128, 24}, 34, 240));
     const Kit::BarParts score = Kit::Bar(root, {42, -18}, kScoreBarSize, Kit::Tone::Green);
+    score.node.Get<Image>()->SetColor(kTrackShade);
     bar.m_customProgress = score.node.Add<GUICustomMarkProgress>(score.fill);
 
     bar.starSprite = Sprite::Load("ui/star");

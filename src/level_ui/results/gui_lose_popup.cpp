@@ -121,6 +121,7 @@ void GUILosePopup::HandleOnWatchVideoRewardThenReplay(bool succeed) {
 }
 
 void GUILosePopup::Choose(Action action) {
+    m_video.Cancel();
     m_action = action;
     HidePopup();
 }

@@ -17,7 +17,7 @@ GUILosePopup& GUILosePopup::Build(Node& parent) {
     Node& column = Kit::PopupColumn(frame);
 
     Node& regret = Kit::Group(column, "Regret", {}, {kSectionWidth, 340});
-    Kit::Group(regret, "Mascot", {0, -96}).SetLocalScale(0.6f).Add<Skeleton>("mascot").Play("lose", true);
+    Kit::Group(regret, "Mascot", {0, -100}).SetLocalScale(0.68f).Add<Skeleton>("mascot").Play("lose", true);
     Kit::Label(regret, Kit::Term("lose_message"), {0, -138}, 46, kSectionWidth);
 
     popup.m_progressSlot = Kit::Group(column, "Progress", {}, {kSectionWidth, 220}).SetActive(false);

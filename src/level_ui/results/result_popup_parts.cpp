@@ -36,7 +36,7 @@ std::vector<EventInstance> EventsOfMode(LevelMode mode) {
 }
 
 Skeleton& AddPeekingFigure(const Kit::PopupFrame& frame, std::string_view skeleton, float scale) {
-    Node& perch = Kit::Group(frame.content, "Perch", {0, frame.body.Size().y / 2 + 48}).SetAsFirstSibling();
+    Node& perch = Kit::Group(frame.content, "Perch", {0, frame.body.Size().y / 2 + 60}).SetAsFirstSibling();
     Kit::Icon(perch, "ui/halo", {0, -100}, 700).SetAlpha(0.6f);
     return perch.AddChild("Figure").SetLocalScale(scale).Add<Skeleton>(skeleton);
 }
