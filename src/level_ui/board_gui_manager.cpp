@@ -1,6 +1,12 @@
 // The bars and the popups. The overlays are in board_gui_manager_overlays.cpp.
 #include "level_ui/board_gui_manager.h"
 
+#include "level_ui/offers/gui_buy_moves_popup.h"
+#include "level_ui/offers/gui_death_bubble_popup.h"
+#include "level_ui/offers/gui_oom_with_streak_popup.h"
+#include "level_ui/offers/gui_out_of_move_popup.h"
+#include "level_ui/shop/buy_booster_gui.h"
+#include "tutorial/gui_tutorial.h"
 #include "board/turn/board_manager.h"
 #include "board/view/board_scaler.h"
 #include "core/const.h"
@@ -82,35 +88,29 @@ void BoardGUIManager::ShowLosePopup(bool canWatchVideo, std::function<void(GUILo
     Open<GUILosePopup>(Const::POPUP_LOSE, PopupAction::NORMAL, canWatchVideo, callback);
 }
 
-void BoardGUIManager::ShowOutOfMovePopup(int /*shownTime*/, MovesCallback onComplete) {
-    // SEAM(GUIOutOfMovePopup): Open<GUIOutOfMovePopup>(Const::POPUP_OUT_OF_MOVE, PopupAction::NORMAL, ...) instead
-    Invoke(onComplete, false, 0);
+void BoardGUIManager::ShowOutOfMovePopup(int shownTime, MovesCallback onComplete) {
+    Open<GUIOutOfMovePopup>(Const::POPUP_OUT_OF_MOVE, PopupAction::NORMAL, shownTime, onComplete);
 }
 
-void BoardGUIManager::ShowOOMWithStreakPopup(std::shared_ptr<EventPrefsAttribute> /*eventAtt*/, MovesCallback onComplete) {
-    // SEAM(GUIOOMWithStreakPopup): Open<GUIOOMWithStreakPopup>(Const::POPUP_OUT_OF_MOVE_WITH_STREAK, PopupAction::NORMAL, ...) instead
-    Invoke(onComplete, false, 0);
+void BoardGUIManager::ShowOOMWithStreakPopup(std::shared_ptr<EventPrefsAttribute> eventAtt, MovesCallback onComplete) {
+    Open<GUIOOMWithStreakPopup>(Const::POPUP_OUT_OF_MOVE_WITH_STREAK, PopupAction::NORMAL, eventAtt, onComplete);
 }
 
-void BoardGUIManager::ShowMoreMovesPopup(int /*usedTime*/, MovesCallback onComplete) {
-    // SEAM(GUIBuyMovesPopup): Open<GUIBuyMovesPopup>(Const::POPUP_MORE_MOVES, PopupAction::NORMAL, ...) instead
-    Invoke(onComplete, false, 0);
+void BoardGUIManager::ShowMoreMovesPopup(int usedTime, MovesCallback onComplete) {
+    Open<GUIBuyMovesPopup>(Const::POPUP_MORE_MOVES, PopupAction::NORMAL, usedTime, onComplete);
 }
 
-void BoardGUIManager::ShowDeathBubblePopup(int /*shownTime*/, std::function<void(bool)> onBuyingSuccess) {
-    // SEAM(GUIDeathBubblePopup): Open<GUIDeathBubblePopup>(Const::POPUP_DEATH_BUBBLE, PopupAction::NORMAL, ...) instead
-    Invoke(onBuyingSuccess, false);
+void BoardGUIManager::ShowDeathBubblePopup(int shownTime, std::function<void(bool)> onBuyingSuccess) {
+    Open<GUIDeathBubblePopup>(Const::POPUP_DEATH_BUBBLE, PopupAction::NORMAL, shownTime, onBuyingSuccess);
 }
 
 void BoardGUIManager::ShowQuitInGamePopup(std::function<void(GUIQuitIngamePopup::State)> callback) {
-    // SEAM(GUIQuitIngamePopup): Open<GUIQuitIngamePopup>(Const::POPUP_QUIT_IN_GAME, PopupAction::NORMAL, ...) instead
-    Invoke(callback, GUIQuitIngamePopup::State::CLOSE);
+    Open<GUIQuitIngamePopup>(Const::POPUP_QUIT_IN_GAME, PopupAction::NORMAL, callback);
 }
 
-void BoardGUIManager::ShowQuitStreakPopup(std::shared_ptr<EventPrefsAttribute> /*eventAtt*/,
+void BoardGUIManager::ShowQuitStreakPopup(std::shared_ptr<EventPrefsAttribute> eventAtt,
                                           std::function<void(GUIQuitStreakPopup::State)> callback) {
-    // SEAM(GUIQuitStreakPopup): Open<GUIQuitStreakPopup>(Const::POPUP_QUIT_IN_GAME_WITH_STREAK, PopupAction::NORMAL, ...) instead
-    Invoke(callback, GUIQuitStreakPopup::State::QUIT);
+    Open<GUIQuitStreakPopup>(Const::POPUP_QUIT_IN_GAME_WITH_STREAK, PopupAction::NORMAL, eventAtt, callback);
 }
 
 void BoardGUIManager::ShowStreakPopup(GUIStreakPopup::State /*state*/,
@@ -119,12 +119,13 @@ void BoardGUIManager::ShowStreakPopup(GUIStreakPopup::State /*state*/,
     Invoke(onAnimationOutEnd, GUIStreakPopup::ActionState::NEXT_LEVEL);
 }
 
-void BoardGUIManager::ShowBoosterShopPopup(BoosterIndexEnum /*boosterIndex*/, std::vector<BoosterItem> /*boosters*/) {
-    // SEAM(BuyBooster_GUI): Open<BuyBooster_GUI>(Const::POPUP_BOOSTER_SHOP, PopupAction::NORMAL, ...)
+void BoardGUIManager::ShowBoosterShopPopup(BoosterIndexEnum boosterIndex, std::vector<BoosterItem> boosters) {
+    if (!boosters.empty())
+        Open<BuyBooster_GUI>(Const::POPUP_BOOSTER_SHOP, PopupAction::NORMAL, boosterIndex, std::move(boosters));
 }
 
 Ref<BaseScreen> BoardGUIManager::ShowTutorial() {
-    return Queue("Tutorial Popup");
+    return Queue(GUITutorial::kName);
 }
 
 Ref<BaseScreen> BoardGUIManager::ShowLevelInfoPopup() {

@@ -1,5 +1,11 @@
 #include "level_ui/board_gui_manager.h"
 
+#include "level_ui/offers/gui_buy_moves_popup.h"
+#include "level_ui/offers/gui_death_bubble_popup.h"
+#include "level_ui/offers/gui_oom_with_streak_popup.h"
+#include "level_ui/offers/gui_out_of_move_popup.h"
+#include "level_ui/shop/buy_booster_gui.h"
+#include "tutorial/gui_tutorial.h"
 #include "level_ui/bars/board_status_bar.h"
 #include "level_ui/bars/gui_booster_bar.h"
 #include "level_ui/bars/gui_focus_area.h"
@@ -27,7 +33,14 @@ BoardGUIManager& BoardGUIManager::Build(Node& board) {
     GUIWinPopup::Build(canvases.popups);
     GUILosePopup::Build(canvases.popups);
     FreeBooster_GUI::Build(canvases.popups);
-    // SEAM(GUIOutOfMovePopup): build the continue, quit, buy-booster and tutorial popups under canvases.popups
+    GUIOutOfMovePopup::Build(canvases.popups);
+    GUIOOMWithStreakPopup::Build(canvases.popups);
+    GUIDeathBubblePopup::Build(canvases.popups);
+    GUIBuyMovesPopup::Build(canvases.popups);
+    GUIQuitIngamePopup::Build(canvases.popups);
+    GUIQuitStreakPopup::Build(canvases.popups);
+    BuyBooster_GUI::Build(canvases.popups);
+    GUITutorial::Build(canvases.popups);
     // SEAM(LevelSelectGUIPopup): build it under canvases.popups, for a replay after a loss
     return hub;
 }

@@ -57,4 +57,5 @@ void RegisterLevelUiTemplates() {
     RegisterParticles(PrefabManager::UnlockChestEffect, "chest_burst", kChest + 1);
 
     Register(PrefabManager::HandAnimation, [](Node& root) { root.Add<Skeleton>("hand"); });
+    Register(PrefabManager::BouncingTutorialAnimation, [](Node& root) { root.Add<Skeleton>("tutorial/bounce"); });
 }

@@ -10,7 +10,6 @@ public:
     // Hidden at first.
     static GUIMiniTutorialPopup& Build(Node& parent);
 
-    void OnEnable() override;
     void Configure(Vec2 pos, const std::string& message);
 
     Ref<Text> messageText;

@@ -1,6 +1,7 @@
 #include "app/scenes/gameplay_scene.h"
 
 #include "balls/rescue/rescue_character_spawner.h"
+#include "tutorial/tutorial_mask_controller.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/combo/combo_controller.h"
 #include "board/combo/combo_text.h"
@@ -67,6 +68,7 @@ void BuildGamePlayScene() {
 
     auto& board = boardNode.Add<Zorvik::Board::BoardManager>();
     board.m_RescueCharacterSpawner = boardNode.Add<RescueCharacterSpawner>();
+    board.m_TutorialMaskController = TutorialMaskController::Build(tree);
     board.m_MainCharacter = MainCharacter::Build(ground);
     board.m_MainCharacter->GetNode().SetLocalPosition(kMascotPlace);
     board.m_MoreBallsBag = MoreBallsBagController::Build(ground);

@@ -2,6 +2,7 @@
 #include "board/turn/board_manager.h"
 
 #include "balls/rescue/rescue_character_spawner.h"
+#include "tutorial/tutorial_mask_controller.h"
 #include "board/cannon/cannon_ammo.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/combo/combo_controller.h"
@@ -162,7 +163,8 @@ Routine BoardManager::DoStartup() {
     m_display->Configure(*this);
     m_cannon->Init();
     m_ammo->SpawnBallQueue();
-    // SEAM(TutorialMaskController): in LevelMode::NORMAL only, m_TutorialMaskController->Configure();
+    if (DataManager::SelectedLevelMode() == LevelMode::NORMAL)
+        m_TutorialMaskController->Configure();
     // gameplay_scene.cpp wires it
     m_comboController->Configure();
     m_CameraMover->Configure();

@@ -99,6 +99,9 @@ Routine BoardManager::DoShowMoreMoves() {
         ++m_ShownMoreMovesTime;
         co_await ShowBonusMoves(moves);
         m_MoreBallsBag->AnimateDisappear();
+    } else {
+        // The tutorial about the bag leaves the cannon held.
+        m_GameManager->EnableTouch(true);
     }
 }
 

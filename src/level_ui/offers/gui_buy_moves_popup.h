@@ -11,6 +11,7 @@ public:
     // `usedTime` counts the bags already bought in this level.
     void Configure(int usedTime, Callback onBuyingSuccess);
     void OnAnimationInEnd() override;
+    void OnHide() override;
 
     void BuyMovesWithGold();
     static void LogEvent(int bonusMoves, int goldPrice);

@@ -5,6 +5,7 @@
 #include "events/event_reward_data.h"
 #include "ui/screens/gui_base_popup.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 

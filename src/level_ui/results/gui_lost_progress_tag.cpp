@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 GUILostProgressTag& GUILostProgressTag::Build(Node& parent, Vec2 at) {
-    Node& node = Kit::Inset(parent, at, kSize).GetNode().SetName("Lost Progress Tag");
+    Node& node = Kit::Card(parent, at, kSize).GetNode().SetName("Lost Progress Tag");
     auto& tag = node.Add<GUILostProgressTag>();
-    tag.targetIconImage = Kit::Icon(node, {}, {-170, 0}, 68);
-    tag.targetNameText = Kit::AlignLeft(Kit::Label(node, {}, {-124, 0}, 30, 230));
-    tag.targetAmountText = Kit::AlignRight(Kit::Number(node, {}, {202, 0}, 36, 90));
+    tag.targetIconImage = Kit::Icon(node, {}, {0, 24}, 80);
+    tag.targetNameText = Kit::Body(node, {}, {0, -40}, {100, 42}, 17).SetLineSpacing(0.8f);
+    tag.targetAmountText = Kit::AlignRight(Kit::Number(node, {}, {54, -2}, 26, 96));
     tag.childs = node.GetAllInChildren<Engine::Drawable>(true);
     return tag;
 }

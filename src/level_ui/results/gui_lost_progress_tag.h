@@ -1,4 +1,4 @@
-// One line of the list of what the player is about to lose: an icon, a name and an amount.
+// One tile of the list of what the player is about to lose: an icon, a name and an amount.
 #pragma once
 
 #include "core/base_behaviour.h"
@@ -12,7 +12,7 @@ class Drawable;
 
 class GUILostProgressTag : public BaseBehaviour {
 public:
-    static constexpr Vec2 kSize{440, 84};
+    static constexpr Vec2 kSize{116, 144};
 
     static GUILostProgressTag& Build(Node& parent, Vec2 at = {});
 

@@ -1,5 +1,6 @@
 #include "level_ui/results/gui_win_popup.h"
 
+#include "tutorial/gui_mini_tutorial_popup.h"
 #include "analytics/analytics_helper.h"
 #include "board/flow/game_manager.h"
 #include "board/grid/board_logic.h"
@@ -41,6 +42,11 @@ constexpr float kStarBurstSeconds = 2.5f;
 constexpr float kBadgeSeconds = 0.5f;
 constexpr float kBadgeStartScale = 1.5f;
 constexpr float kPauseAfterReveal = 0.2f;
+
+constexpr Vec2 kBubblePlace{0, 100};
+constexpr float kBubbleScale = 0.9f;
+constexpr float kBubbleGrowSeconds = 0.5f;
+constexpr float kBubbleStaySeconds = 10;
 
 constexpr Vec2 kHandOffset{0, 4};
 constexpr float kHandDegrees = -235;
@@ -196,9 +202,21 @@ void GUIWinPopup::AnimateCompleted() {
 void GUIWinPopup::ConfigureTutorial() {
     if (!m_canClaimReward && DataManager::SelectedLevel() > kLastGuidedLevel)
         return;
-    // SEAM(GUIMiniTutorialPopup): start the bubble's routine (WIN_TUTORIAL_CLICK_CLAIM or _NEXT), at (0, 100) in
-    // m_continueButtonTrans's parent
+    StartRoutine(DoShowMiniTutorial());
     StartRoutine(DoShowHand());
+}
+
+Routine GUIWinPopup::DoShowMiniTutorial() {
+    using namespace LocalizationKeyConsts;
+    co_await Seconds{kBubbleGrowSeconds};
+    Node& bubble = m_miniTutorialPopup->GetNode().SetActive(true).SetLocalScale(0);
+    m_miniTutorialPopup->Configure(
+        kBubblePlace, Platform::Translate(m_canClaimReward ? WIN_TUTORIAL_CLICK_CLAIM : WIN_TUTORIAL_CLICK_NEXT));
+    Tween::Scale(bubble, kBubbleScale, kBubbleGrowSeconds);
+
+    co_await Seconds{kBubbleStaySeconds};
+    co_await Tween::Scale(bubble, 0, kBubbleGrowSeconds);
+    m_miniTutorialPopup->GetNode().SetActive(false);
 }
 
 Routine GUIWinPopup::DoShowHand() {

@@ -8,6 +8,7 @@
 #include <array>
 
 class GUI3BoostersGroup;
+class GUIMiniTutorialPopup;
 class GUIWinContentAnimation;
 
 class GUIWinPopup : public GUIBasePopup {
@@ -43,6 +44,7 @@ private:
     Routine DoShowHighscore();
     void AnimateCompleted();
     void ConfigureTutorial();
+    Routine DoShowMiniTutorial();
     Routine DoShowHand();
     void Choose(ActionState action);
 
@@ -51,6 +53,7 @@ private:
     Ref<CanvasGroup> m_highscoreBadge;
     Ref<Text> m_continueButtonText;
     Ref<Node> m_continueButtonTrans;
+    Ref<GUIMiniTutorialPopup> m_miniTutorialPopup;
     Ref<Node> m_closeButton;
     std::array<Ref<Image>, kStarCount> m_stars;
     std::array<Ref<ParticleSystem>, kStarCount> m_starsEffect;

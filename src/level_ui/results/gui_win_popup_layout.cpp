@@ -1,5 +1,6 @@
 #include "level_ui/results/gui_win_popup.h"
 
+#include "tutorial/gui_mini_tutorial_popup.h"
 #include "core/const.h"
 #include "core/localization_key_consts.h"
 #include "engine/particles/particle_system.h"
@@ -57,5 +58,9 @@ GUIWinPopup& GUIWinPopup::Build(Node& parent) {
     next.onClick.Connect(&popup, &GUIWinPopup::GoToNextLevel);
     popup.m_continueButtonTrans = next.GetNode();
     popup.m_continueButtonText = Kit::LabelOf(next);
+
+    // The bubble hangs below the buttons, where it hides neither the stars nor the score.
+    Node& container = Kit::Group(frame.body, "Tutorial").At(Anchor::kBottom, 0, -200);
+    popup.m_miniTutorialPopup = GUIMiniTutorialPopup::Build(container);
     return popup;
 }

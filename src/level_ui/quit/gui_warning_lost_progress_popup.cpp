@@ -1,0 +1,216 @@
+#include "level_ui/quit/gui_warning_lost_progress_popup.h"
+
+#include "board/flow/game_manager.h"
+#include "board/grid/board_logic.h"
+#include "board/level/level_data.h"
+#include "board/turn/board_manager.h"
+#include "core/persistence/data_manager.h"
+#include "core/remote_config/remote_config_manager.h"
+#include "core/saturating.h"
+#include "core/utils.h"
+#include "economy/rewards/rewarded_item_configures.h"
+#include "events/event_remote_configures.h"
+#include "level_ui/results/gui_lost_progress_tag.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/ping_pong_button.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTagColumns = 4;
+constexpr float kTagSpacing = 4;
+constexpr float kListMargin = 10;
+constexpr float kLargestTagScale = 1.5f;
+
+constexpr float kTagDropScale = 1.5f;
+constexpr float kAppearSeconds = 0.5f;
+constexpr float kSecondsBetween = 0.1f;
+
+constexpr int kStarsOfAPerfectWin = 3;
+
+struct TargetLook {
+    const char* icon;
+    const char* name;
+};
+
+TargetLook LookOf(BallType target) {
+    switch (target) {
+    case BallType::QuestCollectBall: return {"ui/target_chestnut", "Chesnuts"};
+    case BallType::QuestDefeatBall: return {"ui/target_fox", "Foxes"};
+    case BallType::QuestWorm: return {"ui/target_worm", "Worms"};
+    case BallType::QuestSquirrel: return {"ui/target_squirrel", "Squirrels"};
+    default: return {"ui/target_flumo", "Flumos"};
+    }
+}
+
+const EventRemoteConfigures& Events() {
+    return RemoteConfigManager::Instance().EventConfigures();
+}
+
+bool IsNormalLevel() {
+    return DataManager::SelectedLevelMode() == LevelMode::NORMAL;
+}
+
+} // namespace
+
+void GUIWarningLostProgressPopup::BuildTagList(Node& parent, Vec2 at, Vec2 size) {
+    Kit::Label(parent, Kit::Term("lost_progress_des"), at + Vec2{0, size.y / 2 + 32}, 32);
+    Node& box = Kit::Inset(parent, at, size).GetNode();
+    progressTagsContainer = Kit::Grid(box, {}, kTagColumns, GUILostProgressTag::kSize, Vec2{kTagSpacing});
+}
+
+void GUIWarningLostProgressPopup::Configure() {
+    const Zorvik::Board::BoardManager& board = *Zorvik::GameManager::s_Instance()->Board();
+    m_levelTargetAmount = board.GetLevelData()->targetBallAmount;
+    m_targetBallType = board.GetLevelData()->targetBallType;
+    m_targetCompletedAmount = board.Logic()->GoalHandler().CollectedAmount();
+    m_currentStars = board.Logic()->GetCurrentGainedStars();
+    ConfigureProgressTags();
+}
+
+void GUIWarningLostProgressPopup::ConfigureProgressTags() {
+    HideAllTags();
+    m_progressTags.clear();
+
+    if (IsNormalLevel())
+        AddEventTags();
+    for (const EventRewardData& reward : GetRewardsWithEvents()) {
+        const RewardedItemField& look = RewardedItemConfigures::Get().GetRewardedItemByType(reward.name);
+        AddTag(look.icon, look.name, reward.amount);
+    }
+    const TargetLook target = LookOf(m_targetBallType);
+    AddTag(target.icon, target.name, m_targetCompletedAmount);
+    AddTag("ui/star", "Stars", m_currentStars);
+    FitTags();
+}
+
+void GUIWarningLostProgressPopup::AddEventTags() {
+    const EventRemoteConfigures& events = Events();
+    if (events.GetUnlockLevelEventAttribute())
+        AddTag("ui/medal_unlock", "Unlock Level", 0, false);
+    if (events.GetEventSaveFlumoAttribute())
+        AddTag("ui/medal_flumos", "Save Flumos", TargetAmountOf(BallType::QuestFlumo));
+    if (events.GetSaveSquirrelsEvent())
+        AddTag("ui/medal_squirrels", "Save Squirrels", TargetAmountOf(BallType::QuestSquirrel));
+    if (events.GetCollectChestnutEvent())
+        AddTag("ui/medal_chestnuts", "Collect Chestnuts", TargetAmountOf(BallType::QuestCollectBall));
+    if (events.GetCollectStarsEvent())
+        AddTag("ui/medal_stars", "Collect Stars", m_currentStars);
+    if (events.GetLevelRushEventAttribute())
+        AddTag("ui/medal_rush", "Level Rush", 1);
+}
+
+void GUIWarningLostProgressPopup::AddTag(const std::string& icon, const std::string& name, int amount,
+                                         bool canShowAmount) {
+    GUILostProgressTag& tag = SpawnTag(static_cast<int>(m_progressTags.size()));
+    tag.Configure(Sprite::Load(icon), name, amount, canShowAmount);
+    m_progressTags.emplace_back(tag);
+}
+
+void GUIWarningLostProgressPopup::HideAllTags() {
+    for (const Ref<Node>& tag : progressTagsContainer->Children())
+        tag->SetActive(false);
+}
+
+GUILostProgressTag& GUIWarningLostProgressPopup::SpawnTag(int indexOffset) {
+    GUILostProgressTag& tag = indexOffset < progressTagsContainer->ChildCount()
+                                  ? *progressTagsContainer->Child(indexOffset).Get<GUILostProgressTag>()
+                                  : GUILostProgressTag::Build(*progressTagsContainer);
+    tag.GetNode().SetLocalScale(0).SetActive(true);
+    return tag;
+}
+
+// From two tags to a dozen, the list fills its box.
+void GUIWarningLostProgressPopup::FitTags() const {
+    const int count = static_cast<int>(m_progressTags.size());
+    const Vec2 cells{std::min(count, kTagColumns), (count + kTagColumns - 1) / kTagColumns};
+    const Vec2 room = progressTagsContainer->Parent()->Size() - 2 * kListMargin;
+    const Vec2 fit = room / (cells * (GUILostProgressTag::kSize + kTagSpacing));
+    progressTagsContainer->SetLocalScale(std::min({fit.x, fit.y, kLargestTagScale}));
+}
+
+std::vector<EventRewardData> GUIWarningLostProgressPopup::GetRewardsWithEvents() const {
+    std::vector<EventRewardData> rewards;
+    for (const EventInstance& instance : Events().activeEvents) {
+        const EventRemoteData* event = Events().GetEventByAttribute(instance);
+        if (!event || event->name == Const::RM_EVENT_NAME_PIGGY_BANK ||
+            instance->levelStart >= DataManager::SelectedLevel())
+            continue;
+        const std::optional<int> points = PointsForWinning(*instance);
+        if (!points || !event->CanGetReward(instance->progress, Saturating::Add(instance->progressPoint, *points)))
+            continue;
+
+        for (const EventRewardData& reward : event->GetCondition(instance->progress)->rewards) {
+            if (const auto same = std::ranges::find(rewards, reward.name, &EventRewardData::name); same != rewards.end())
+                same->amount = Saturating::Add(same->amount, reward.amount);
+            else
+                rewards.push_back(reward);
+        }
+    }
+    return rewards;
+}
+
+std::optional<int> GUIWarningLostProgressPopup::PointsForWinning(const EventPrefsAttribute& event) const {
+    if (!IsNormalLevel())
+        return 1;
+
+    const std::string& name = event.eventName;
+    const auto targetsIf = [this](BallType kind) {
+        return m_targetBallType == kind ? std::optional(m_levelTargetAmount) : std::nullopt;
+    };
+    if (Zorvik::Utils::IsSpecialQuestEvent(name) || name == Const::RM_EVENT_NAME_HOT_STREAK)
+        return std::nullopt;
+    if (name == Const::RM_EVENT_NAME_SAVE_BABY)
+        return targetsIf(BallType::QuestFlumo);
+    if (name == Const::RM_EVENT_NAME_SAVE_SQUIRRELS)
+        return targetsIf(BallType::QuestSquirrel);
+    if (name == Const::RM_EVENT_NAME_COLLECT_CHESTNUTS)
+        return targetsIf(BallType::QuestCollectBall);
+    return name == Const::RM_EVENT_NAME_COLLECT_STARS ? kStarsOfAPerfectWin : 1;
+}
+
+void GUIWarningLostProgressPopup::OnAnimationInEnd() {
+    GUIBasePopup::OnAnimationInEnd();
+    AnimateProgressTags();
+}
+
+void GUIWarningLostProgressPopup::AnimateProgressTags() {
+    StartRoutine(DoAnimateProgressTags());
+}
+
+Routine GUIWarningLostProgressPopup::DoAnimateProgressTags() {
+    const std::vector<Ref<GUILostProgressTag>> tags = m_progressTags;
+    for (const Ref<GUILostProgressTag>& tag : tags) {
+        Node& node = tag->GetNode().SetLocalScale(kTagDropScale);
+        Tween::Sequence(node)
+            .Insert(0, Tween::Scale(node, 1, kAppearSeconds).SetEase(Ease::OutBounce))
+            .Insert(0, tag->Fade(0, 1, kAppearSeconds));
+        co_await Seconds{kSecondsBetween};
+    }
+}
+
+void GUIWarningLostProgressPopup::ConfigureButtons() {
+    for (const Ref<Node>& button : buttonArrayRectTrans) {
+        if (const Ref<PingPongButton> pulse = button->Get<PingPongButton>())
+            pulse->SetEnabled(false);
+        button->SetLocalScale(0);
+    }
+}
+
+void GUIWarningLostProgressPopup::AnimateButtons() {
+    StartRoutine(DoAnimateButtons());
+}
+
+Routine GUIWarningLostProgressPopup::DoAnimateButtons() {
+    for (const Ref<Node>& button : buttonArrayRectTrans) {
+        button->SetLocalScale(0);
+        Tween::Scale(button, 1, kAppearSeconds).SetEase(Ease::OutBounce).OnComplete(button, [button] {
+            if (const Ref<PingPongButton> pulse = button->Get<PingPongButton>()) {
+                pulse->SetEnabled(true);
+                pulse->PlayPingPong();
+            }
+        });
+        co_await Seconds{kSecondsBetween};
+    }
+}
