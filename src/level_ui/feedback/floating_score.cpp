@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr float kFontSize = 66;
-constexpr float kOutlineWidth = 9;
+constexpr float kFontSize = 76;
+constexpr float kOutlineWidth = 10;
 constexpr float kRise = 1.5f;
 
 } // namespace
