@@ -176,8 +176,6 @@ Routine BoardSpawner::DoWarmPool(int targetBallAmount) {
 }
 
 void BoardSpawner::Warm(const std::string& prefabPath, int count) {
-    if (!Engine::Templates::Exists(prefabPath))
-        return;
     for (int i = 0; i < count; ++i)
         Despawn(SpawnOutsidePool(prefabPath, kOffScreen));
 }
