@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace Playtest {
 
@@ -14,7 +13,7 @@ void AddOutsideWorldCommands(Driver& driver);
 void AddWatchingCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
 
-// Top last.
-std::vector<std::string> OpenPopups();
+// Empty when none is open. Cheap enough to ask every frame.
+std::string TopPopup();
 
 } // namespace Playtest

@@ -4,6 +4,7 @@
 #include "board/turn/board_manager.h"
 #include "board/view/base_ball_view.h"
 #include "core/persistence/data_manager.h"
+#include "core/scene_names.h"
 #include "core/tag_manager.h"
 #include "core/utils.h"
 #include "engine/physics/physics.h"
@@ -29,9 +30,9 @@ constexpr int kUsualFixtureLevel = 20;
 
 bool HasLoadingEnded() {
     const std::string& scene = Engine::Scenes::ActiveName();
-    if (scene.empty() || scene == "Splash" || Engine::Scenes::IsLoadPending())
+    if (scene.empty() || scene == SceneNames::kSplash || Engine::Scenes::IsLoadPending())
         return false;
-    return scene != "Home" || DataManager::CurrentScreenName() == "home";
+    return scene != SceneNames::kHome || DataManager::CurrentScreenName() == "home";
 }
 
 void OpenLevel(Driver& driver, int level, LevelMode mode, std::string filePrefix) {
@@ -40,7 +41,7 @@ void OpenLevel(Driver& driver, int level, LevelMode mode, std::string filePrefix
     DataManager::SetSelectedLevelMode(mode);
     DataManager::SetSelectedLevelFilePrefix(std::move(filePrefix));
     GlobalUIManager::Instance().ShowTargetScreen();
-    Engine::Scenes::Load("GamePlay");
+    Engine::Scenes::Load(SceneNames::kGamePlay);
     driver.Step();
 }
 

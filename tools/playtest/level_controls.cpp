@@ -5,7 +5,6 @@
 #include "board/cannon/cannon_manager.h"
 #include "board/flow/game_manager.h"
 #include "board/turn/board_manager.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/hit_map.h"
 #include "playtest/commands.h"
@@ -32,7 +31,7 @@ bool IsAiming() {
     constexpr float kUp = 90;
     const Ref<Zorvik::Board::BoardManager> board = RunningBoard();
     return board && board->IsWaitingForShot() && board->Cannon()->Input()->IsTouchEnabled() &&
-           board->Ammo()->State() != Zorvik::Cannon::AmmoState::RELOADING && OpenPopups().empty() &&
+           board->Ammo()->State() != Zorvik::Cannon::AmmoState::RELOADING && TopPopup().empty() &&
            !Engine::HitMap().NodeAt(AimPoint(kUp));
 }
 

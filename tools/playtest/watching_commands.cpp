@@ -20,8 +20,7 @@ Ref<ScreenManager> PopupManager() {
 
 bool IsCovered() { return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().IsCovered(); }
 
-} // namespace
-
+// Top last.
 std::vector<std::string> OpenPopups() {
     std::vector<std::string> names;
     const Ref<ScreenManager> manager = PopupManager();
@@ -34,9 +33,6 @@ std::vector<std::string> OpenPopups() {
         names.push_back(current->GetNode().Name());
     return names;
 }
-
-namespace {
-
 
 bool PopupTakesInput(const std::string& name) {
     const Ref<BaseScreen> popup = PopupManager() ? PopupManager()->Current() : nullptr;
@@ -104,6 +100,11 @@ void AddConditions(Driver& driver) {
 }
 
 } // namespace
+
+std::string TopPopup() {
+    const Ref<BaseScreen> popup = PopupManager() ? PopupManager()->Current() : nullptr;
+    return popup && popup->isVisible ? popup->GetNode().Name() : std::string{};
+}
 
 void AddWatchingCommands(Driver& driver) {
     AddConditions(driver);

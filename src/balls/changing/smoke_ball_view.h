@@ -8,6 +8,7 @@ class SmokeBallView : public ChangingBallView<SmokeAnimation> {
 public:
     // One cloud for each controlled cell.
     const std::vector<Ref<SmokeAnimation>>& SmokeAnimationList() const { return m_smokeAnimations; }
+    bool IsSmoking() const { return m_turnCount % 2 != 0; }
 
     void ConfigureTexture() override;
     void ConfigureBallInBoard() override;
@@ -16,8 +17,6 @@ public:
     void HideSprite() override;
 
 private:
-    bool IsSmoking() const { return m_turnCount % 2 != 0; }
-
     std::vector<Ref<SmokeAnimation>> m_smokeAnimations;
     int m_turnCount = 0;
 };

@@ -7,7 +7,6 @@
 #include "board/turn/board_manager.h"
 #include "core/const.h"
 #include "core/persistence/player_pref_utils.h"
-#include "engine/core/time.h"
 #include "platform/ads/ads.h"
 #include "playtest/bot/look.h"
 #include "playtest/commands.h"
@@ -25,7 +24,7 @@ bool IsOnTheWay(const std::string& popup) {
     // The first more-moves offer is opened by its tutorial, and is free.
     const bool isTutorialOffer = popup == Const::POPUP_MORE_MOVES &&
                                  !PlayerPrefUtils::GetBool(PlayerPrefConsts::SAVE_HAS_SHOWN_MORE_MOVES_BEFORE);
-    return popup == Const::POPUP_OBJECTIVE || popup == kTutorialPopup || isTutorialOffer;
+    return popup.empty() || popup == Const::POPUP_OBJECTIVE || popup == kTutorialPopup || isTutorialOffer;
 }
 
 class Bot {
@@ -52,7 +51,7 @@ private:
         m_driver.RunUntil(
             [&] {
                 TakeNotes();
-                isOver = !std::ranges::all_of(OpenPopups(), IsOnTheWay);
+                isOver = !IsOnTheWay(TopPopup());
                 if (isOver || IsAiming())
                     return true;
                 ClearTheWay();
@@ -73,7 +72,7 @@ private:
 
     void ClearTheWay() {
         const Ref<Zorvik::Board::BoardManager> board = RunningBoard();
-        const bool isHeldUp = !OpenPopups().empty() || Platform::GetAds().HoldsFocus() ||
+        const bool isHeldUp = !TopPopup().empty() || Platform::GetAds().HoldsFocus() ||
                               (board && (board->IsWaitingForShot() || !board->Cannon()->Input()->IsTouchEnabled()));
         if (!isHeldUp)
             return;

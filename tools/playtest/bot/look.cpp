@@ -1,5 +1,6 @@
 #include "playtest/bot/look.h"
 
+#include "balls/changing/smoke_ball_view.h"
 #include "board/cannon/cannon_ammo.h"
 #include "board/cannon/cannon_input.h"
 #include "board/cannon/cannon_manager.h"
@@ -47,13 +48,10 @@ SeenBall See(const BaseBallView& view) {
     return {view.Type(), Utils::IsColorBall(view.Type()) ? view.Subtype() : SeenBall::kUnknownColor, view.Shield()};
 }
 
-// Smoke comes and goes with every turn.
 std::vector<int> CellsUnderSmoke(const Board::BoardManager& board) {
-    const bool isEvenTurn = board.Cannon()->ShootedBallCount() % 2 == 0;
-    const BallType smoking = isEvenTurn ? BallType::SmokeBallOnAtStart : BallType::SmokeBallOffAtStart;
     std::vector<int> cells;
     for (const Ref<BaseBallView>& ball : board.Logic()->Balls())
-        if (ball->Type() == smoking)
+        if (const Ref<SmokeBallView> smoke = ball.As<SmokeBallView>(); smoke && smoke->IsSmoking())
             std::ranges::copy(ball->UnderControlBallIndexList(), std::back_inserter(cells));
     return cells;
 }
