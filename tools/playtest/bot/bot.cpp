@@ -37,7 +37,8 @@ public:
                 m_skill == BotSkill::Careful ? PlanShot(Look(*RunningBoard())) : std::nullopt;
             for (int i = 0; plan && i < plan->swaps; ++i) {
                 m_driver.Tap("swap");
-                m_driver.RunUntil(IsAiming, "the swap");
+                if (!WaitForTurn())
+ return m_result;
             }
             Shoot(m_driver, plan ? plan->angle : m_driver.Chance().Range(CannonInput::kMinAngle, CannonInput::kMaxAngle));
         }
