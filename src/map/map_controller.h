@@ -3,6 +3,8 @@
 
 #include "core/base_behaviour.h"
 #include "economy/offers/iap_script.h"
+#include "events/event_prefs_attribute.h"
+#include "ui/screens/screen_manager.h"
 
 #include <array>
 #include <optional>
@@ -61,8 +63,29 @@ public:
     void OpenDungeonTreasureHunt();
     void OpenDungeonTournament();
 
-    // SEAM(MapController events): declare ConfigureGameEvents and the Show...Popup family here
-    // (map_controller_events.cpp)
+    // The popups of the live events, in map_controller_events.cpp. This queues all that are due, and is true if the
+    // map should not offer the next level by itself.
+    bool ConfigureGameEvents();
+    // Ends the events whose time is over, starts their successors and announces both.
+    void HandleEventTimeOver();
+    void ShowEndEventsPopup();
+    void ShowEventRewardPopup(const EventInstance& eventAtt);
+    void ShowQuestEventPopup(const EventInstance& eventAtt, PopupAction popupAction, bool keepDuplicate);
+    void ShowEventPopupByEventName(std::string_view eventName);
+    void ShowUnlockLevelEventPopup();
+    void ShowSaveFlumosEventPopup();
+    void ShowSaveSquirrelsEventPopup();
+    void ShowCollectChestnutEventPopup();
+    void ShowCollectStarsEventPopup();
+    void ShowLevelRushEventPopup();
+    void ShowStreakPopup();
+    void ShowDailyQuestPopup();
+    void ShowPiggyBankAnnouncementPopup();
+    void ShowDungeonEventPopup(std::string_view eventName);
+    void ShowTreasureHuntPopup();
+    void ShowClimbTreePopup();
+    void ShowTournamentPopup();
+    void ShowRewardsIfWinLevel(const std::vector<EventRewardData>& rewards);
 
     // For "sale_off_1" and "sale_off_2".
     std::array<Ref<GUISaleOffIcon>, 2> saleOffIcons;
@@ -72,6 +95,10 @@ private:
     Routine DoStart();
     // Selects that normal level and queues its popup.
     static void OpenLevelPopup(int level);
+    static void OpenNextLevelPopup();
+    bool QueueEventPopups(const EventInstance& eventAtt);
+    void ShowRunningQuest(const EventInstance& eventAtt, std::string_view nameInLog);
+    void ShowUnlockLevelTutorial();
 
     Ref<LevelSelectButtonSpawner> m_levelSpawner;
     Ref<DraggableMap> m_draggableMap;
