@@ -8,7 +8,7 @@ GUIMiniTutorialPopup& GUIMiniTutorialPopup::Build(Node& parent) {
     Node& node = Kit::Group(parent, "Mini Tutorial", {}, {600, 150}).SetActive(false);
     auto& bubble = node.Add<GUIMiniTutorialPopup>();
     Kit::Picture(node, "tutorial/speech_bubble", {48, 0});
-    Kit::Icon(node, "ui/mascot", {-266, -8}, 180);
+    Kit::RewardSlot(node, "ui/target_flumo", {-276, -10}, 128);
     bubble.messageText = Kit::Body(node, "", {62, 2}, {456, 126}, 29);
     return bubble;
 }

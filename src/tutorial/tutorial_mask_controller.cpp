@@ -21,7 +21,8 @@ constexpr int kUnderPopups = CanvasOrder::kPopups - 10;
 constexpr int kOverPopups = CanvasOrder::kPopups + 30;
 
 constexpr Vec2 kRoundHoleSize{150, 150};
-constexpr Vec2 kVideoOfferPlace{0, -130};
+// A little above the offer, so that the fingertip comes down on it and not on the play button.
+constexpr Vec2 kVideoOfferPlace{0, -48};
 
 // So that a press meant for the game does not close a tutorial unread.
 constexpr float kSecondsBeforeClosable = 0.5f;
@@ -127,7 +128,7 @@ Routine TutorialMaskController::DoFinishHiding(Action onHided) {
 void TutorialMaskController::UseRoundHole(float scale, const char* mask) {
     containerCanvas->SetSortingOrder(kUnderPopups);
     shadowImage->SetMask(Sprite::Load(mask));
-    holeTrans->SetSize(kRoundHoleSize).SetLocalScale(scale);
+    holeTrans->SetPivot(Anchor::kCenter).SetSize(kRoundHoleSize).SetLocalScale(scale);
 }
 
 void TutorialMaskController::UsePopupHole(Vec2 size) {

@@ -184,6 +184,8 @@ void TutorialMaskController::HandleWatchingVideoTutorial() {
         return;
     EnableTouch(false);
     UsePopupHole({650, 350});
+    // Drawn in round the offer alone, which hangs below the place that the hand goes by.
+    holeTrans->SetLocalScale({0.78f, 0.4f}).SetPivot({0.5f, 0.93f});
     ShowHand(*watchVideoContainerTrans, {3.5f, -3.5f});
     ShowTutorial(watchVideoContainerTrans, kDarkShadow, GiveAimBack);
 }

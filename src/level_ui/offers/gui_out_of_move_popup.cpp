@@ -9,11 +9,13 @@
 
 GUIOutOfMovePopup& GUIOutOfMovePopup::Build(Node& parent) {
     auto [popup, frame] = Create<GUIOutOfMovePopup>(parent, Const::POPUP_OUT_OF_MOVE,
-                                                    {.title = Kit::Term("out_of_move_title"), .size = {592, 880}});
+                                                    {.title = Kit::Term("out_of_move_title")});
     frame.close->onClick.Connect(&popup, &GUIOutOfMovePopup::Close);
     popup.totalCoinText = OfferPieces::Balance(frame);
 
-    Node& offers = Kit::Row(frame.body, {0, 178}, 20);
+    Node& column = Kit::PopupColumn(frame);
+    Kit::Group(column, "Gap", {}, {0, 6});
+    Node& offers = Kit::Row(column, {}, 20);
     constexpr Vec2 kCardSize{236, 340};
     constexpr Vec2 kHeapPlace{0, 56};
     constexpr float kHeapSize = 180;
@@ -31,7 +33,7 @@ GUIOutOfMovePopup& GUIOutOfMovePopup::Build(Node& parent) {
     buy.onClick.Connect(&popup, &GUIOutOfMovePopup::BuyMovesWithGold);
     popup.priceTextInGold = Kit::PriceOf(buy);
 
-    popup.BuildTagList(frame.body, {0, -222}, {492, 310});
+    popup.BuildTagList(column);
     popup.buttonArrayRectTrans = {video.GetNode(), buy.GetNode()};
     return popup;
 }

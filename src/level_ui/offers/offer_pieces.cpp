@@ -9,7 +9,9 @@
 namespace OfferPieces {
 
 Text& Balance(const Kit::PopupFrame& frame) {
-    return Kit::CoinPlate(frame.body, {0, -frame.body.Size().y / 2 - 6}).text;
+    const Kit::CounterParts plate = Kit::CoinPlate(frame.body, {});
+    plate.node.At(Anchor::kBottom, 0, -6);
+    return plate.text;
 }
 
 Text& BubbleHeap(Node& parent, Vec2 at, float size) {

@@ -5,14 +5,15 @@
 
 GUIQuitIngamePopup& GUIQuitIngamePopup::Build(Node& parent) {
     auto [popup, frame] = Create<GUIQuitIngamePopup>(
-        parent, Const::POPUP_QUIT_IN_GAME, {.title = Kit::Term("quit_level_title"), .size = {592, 650}, .flumo = true});
+        parent, Const::POPUP_QUIT_IN_GAME, {.title = Kit::Term("quit_level_title"), .flumo = true});
     frame.close->onClick.Connect(&popup, &GUIQuitIngamePopup::Resume);
-    popup.BuildTagList(frame.body, {0, 40}, {492, 310});
+    Node& column = Kit::PopupColumn(frame);
+    popup.BuildTagList(column);
 
-    Button& quit = Kit::PillButton(frame.body, "quit", Kit::Term("give_up"), {-138, -208}, Kit::Tone::Red, {216, 108});
+    Node& buttons = Kit::Row(column, {}, 12);
+    Button& quit = Kit::PillButton(buttons, "quit", Kit::Term("give_up"), {}, Kit::Tone::Red, {216, 108});
     quit.onClick.Connect(&popup, &GUIQuitIngamePopup::Close);
-    Button& resume =
-        Kit::PillButton(frame.body, "continue", Kit::Term("play_on"), {114, -208}, Kit::Tone::Green, {264, 108});
+    Button& resume = Kit::PillButton(buttons, "continue", Kit::Term("play_on"), {}, Kit::Tone::Green, {264, 108});
     resume.onClick.Connect(&popup, &GUIQuitIngamePopup::Resume);
     popup.buttonArrayRectTrans = {resume.GetNode(), quit.GetNode()};
     return popup;

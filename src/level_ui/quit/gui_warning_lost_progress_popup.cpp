@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kTagColumns = 4;
 constexpr float kTagSpacing = 4;
+constexpr Vec2 kLargestList{496, 320};
 constexpr float kListMargin = 10;
-constexpr float kLargestTagScale = 1.5f;
+constexpr float kLargestTagScale = 1.3f;
 
 constexpr float kTagDropScale = 1.5f;
 constexpr float kAppearSeconds = 0.5f;
@@ -54,9 +55,9 @@ bool IsNormalLevel() {
 
 } // namespace
 
-void GUIWarningLostProgressPopup::BuildTagList(Node& parent, Vec2 at, Vec2 size) {
-    Kit::Label(parent, Kit::Term("lost_progress_des"), at + Vec2{0, size.y / 2 + 32}, 32);
-    Node& box = Kit::Inset(parent, at, size).GetNode();
+void GUIWarningLostProgressPopup::BuildTagList(Node& column) {
+    Kit::Label(column, Kit::Term("lost_progress_des"), {}, 32);
+    Node& box = Kit::Inset(column, {}, kLargestList).GetNode();
     progressTagsContainer = Kit::Grid(box, {}, kTagColumns, GUILostProgressTag::kSize, Vec2{kTagSpacing});
 }
 
@@ -121,13 +122,14 @@ GUILostProgressTag& GUIWarningLostProgressPopup::SpawnTag(int indexOffset) {
     return tag;
 }
 
-// From two tags to a dozen, the list fills its box.
+// From two tags to a dozen, the list fills its box, which is no higher than it has to be.
 void GUIWarningLostProgressPopup::FitTags() const {
     const int count = static_cast<int>(m_progressTags.size());
     const Vec2 cells{std::min(count, kTagColumns), (count + kTagColumns - 1) / kTagColumns};
-    const Vec2 room = progressTagsContainer->Parent()->Size() - 2 * kListMargin;
-    const Vec2 fit = room / (cells * (GUILostProgressTag::kSize + kTagSpacing));
-    progressTagsContainer->SetLocalScale(std::min({fit.x, fit.y, kLargestTagScale}));
+    const Vec2 size = cells * (GUILostProgressTag::kSize + kTagSpacing);
+    const Vec2 fit = (kLargestList - 2 * kListMargin) / size;
+    const float scale = std::min({fit.x, fit.y, kLargestTagScale});
+    progressTagsContainer->SetLocalScale(scale).Parent()->Sized(kLargestList.x, size.y * scale + 2 * kListMargin);
 }
 
 std::vector<EventRewardData> GUIWarningLostProgressPopup::GetRewardsWithEvents() const {

@@ -32,8 +32,8 @@ public:
     std::vector<Ref<Node>> buttonArrayRectTrans;
 
 protected:
-    // The list under its heading, in a box of that size.
-    void BuildTagList(Node& parent, Vec2 at, Vec2 size);
+    // Adds a heading and the list to the popup's column.
+    void BuildTagList(Node& column);
 
 private:
     void AddTag(const std::string& icon, const std::string& name, int amount, bool canShowAmount = true);
