@@ -2,6 +2,7 @@
 #include "board/cannon/cannon_ammo.h"
 #include "board/view/base_ball_view.h"
 #include "core/persistence/data_manager.h"
+#include "core/remote_config/records/more_moves_configures.h"
 #include "core/reply.h"
 #include "economy/rewards/rewards.h"
 #include "engine/text/text.h"
@@ -57,7 +58,8 @@ protected:
             const GUILostProgressTag& tag = *node->Get<GUILostProgressTag>();
             const bool hasAmount = tag.targetAmountText->GetNode().IsActiveSelf();
             if (node->IsActiveSelf())
-                tags.push_back(tag.targetNameText->GetText() + (hasAmount ? ' ' + tag.targetAmountText->GetText() : ""));
+                tags.push_back(tag.targetNameText->GetText() +
+                               (hasAmount ? ' ' + tag.targetAmountText->GetText() : ""));
         }
         return tags;
     }
@@ -173,7 +175,8 @@ TEST_F(ContinuePopupsTest, ADeathBubbleIsSurvivedByCoinsOrAVideoOrNotAtAll) {
 
 TEST_F(ContinuePopupsTest, QuittingAsksFirstAndAnInterruptionIsNoAnswer) {
     Begin(0);
-    Play("click pause\nclick back\nclick continue\nuntil aiming\nclick pause\nclick back\nuntil button quit");
+    Play("click pause\nwait 1\ntap back\nclick continue\nuntil aiming\nclick pause\nwait 1\ntap back\nuntil button "
+         "quit");
     GUINoConnectionPopup::Open();
     Play("until popup \"No Connection Popup\"\ntap close\nclick quit");
     Play(kUntilLost);
@@ -183,9 +186,9 @@ TEST_F(ContinuePopupsTest, QuittingAfterAShotWarnsOfTheStreak) {
     Begin(0);
     const EventInstance streak = RunEvent(Const::RM_EVENT_NAME_HOT_STREAK, 2, 3);
     Board().ChangeAmmoWithAnimation(5);
-    Play("click pause\nclick back\nuntil text \"2 wins\"\nclick close\nuntil aiming");
+    Play("click pause\nwait 1\ntap back\nuntil text \"2 wins\"\nclick close\nuntil aiming");
     streak->progress = 3;
-    Play("click pause\nclick back\nuntil text \"3 wins\"\nclick quit\nwait 1");
+    Play("click pause\nwait 1\ntap back\nuntil text \"3 wins\"\nclick quit\nwait 1");
     Play("until no popup \"Quit Event Streak Popup\"\nwait 2");
     EXPECT_TRUE(Level().State() == Zorvik::GameState::Lose || Hub().popupManager->ScreenQueueCount() > 0);
 }

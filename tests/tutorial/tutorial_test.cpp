@@ -18,6 +18,7 @@
 #include "tutorial/tutorial_mask_controller.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 namespace {
 
@@ -167,8 +168,8 @@ TEST_F(TutorialTest, LongAimAndTripleSwapShowWhereTheyAre) {
 }
 
 TEST_F(TutorialTest, ANewBallIsShownByItsLowestOne) {
-    const std::pair<int, const char*> lessons[] = {{81, "changeR"}, {101, "removeR"},   {111, "addR"},  {151, "death"},
-                                                   {161, "~"},      {181, "magicR"},    {211, "dark"},  {231, "fire:gift"},
+    const std::pair<int, const char*> lessons[] = {{81, "changeR"}, {101, "removeR"}, {111, "addR"}, {151, "death"},
+                                                   {161, "~"},      {181, "magicR"},  {211, "dark"}, {231, "fire:gift"},
                                                    {661, "spike"},  {661, "nospike"}};
     for (const auto& [level, ball] : lessons) {
         SCOPED_TRACE(ball);
@@ -214,12 +215,27 @@ TEST_F(TutorialTest, TheFirstBounceOffADrumAllButStopsTheGame) {
 }
 
 TEST_F(TutorialTest, TheComboShowsItsTreeThenThePopupThenItsFruit) {
-    Enter(7, "g R R R R R R R R R R\n . . . . . . . . . .");
-    Play("tap play\nuntil aiming");
-    ComboTree& tree = *Node::Root().GetInChildren<ComboTree>();
-    tree.ComboX3();
-    ExpectHoleOn(*tree.boosterPointTransform);
+    // Every shot straight up pops a chestnut.
+    std::string board = "g R R R R @ R R R R R\n";
+    for (int pair = 0; pair < 6; ++pair)
+        board += " . . . . @\n. . . . . @\n";
+    Enter(7, board);
+    const auto pop = [this](int times) {
+        for (; times > 0; --times)
+            Play("until aiming\ncheck no button tutorial\nshoot 90\nwait 0.1");
+    };
+    Play("tap play");
+    const ComboTree& tree = *Node::Root().GetInChildren<ComboTree>();
+
+    pop(4);
+    ExpectHoleOn(tree.GetNode());
     Play("wait 1\ncheck no popup \"Tutorial Popup\"\nuntil popup \"Tutorial Popup\"\ntap continue");
+
+    pop(2);
+    Play("until button tutorial");
+    ExpectHoleOn(tree.LoadedBooster()->GetNode());
+    Play("until aiming");
+    EXPECT_EQ(Ammo().LoadedBall()->Type(), BallType::BoosterFireball);
     ExpectAimingBack();
 }
 
