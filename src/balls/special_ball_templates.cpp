@@ -35,6 +35,13 @@ namespace {
 // In front of the scenery and behind every ball.
 constexpr int kRainbowOrder = LayerOrderContants::DROP_BALLS - 1;
 
+// The numbers on balls, for a ball one unit wide.
+constexpr Vec2 kDialPlace{0, -0.1f};
+constexpr Vec2 kBellyPlace{0, -0.15f};
+constexpr float kNumberFontSize = 46;
+constexpr float kNumberOutlineWidth = 4.5f;
+constexpr Color kNumberOutlineColor = Color::Hex(0x3A2018);
+
 std::string BallPath(const char* name) {
     return std::string("Prefabs/Balls/") + name;
 }
@@ -54,6 +61,18 @@ void RegisterBubbleBall(const char* name, const char* skeleton, const char* bubb
         view.character = AddCharacter<typename View::Character>(inside.AddChild("Character"), skeleton);
         view.bubbleAnimation = inside.AddChild("Bubble").Add<Skeleton>("bubble");
         view.bubbleAnimation->SetSkin(bubbleSkin);
+    });
+}
+
+Text& AddNumber(Node& character, Vec2 place) {
+    Text& number = character.AddChild("Number").SetLocalPosition(place).Add<Text>("", kNumberFontSize, Engine::Font::Heading());
+    return number.SetOutline(kNumberOutlineColor, kNumberOutlineWidth);
+}
+
+void RegisterChangeAmmoBall(const char* name, const char* skeleton) {
+    RegisterBallTemplate<ChangeAmmoBallView>(BallPath(name), [skeleton](ChangeAmmoBallView& view) {
+        view.character = AddCharacter<ChangeAmmoBallAnimation>(view.GetNode().AddChild("Character"), skeleton);
+        view.amountText = AddNumber(view.character->GetNode(), kBellyPlace);
     });
 }
 
@@ -96,8 +115,8 @@ void RegisterColoredCreatures() {
     RegisterCharacterBall<MagicBallView>("MagicBall", "wizard");
     RegisterCharacterBall<ColorChangeBallView>("ColorChangeBall", "chameleon");
     RegisterCharacterBall<MaskBallView>("MaskBall", "mask");
-    RegisterCharacterBall<ChangeAmmoBallView>("AddMovesBall", "moves_giver");
-    RegisterCharacterBall<ChangeAmmoBallView>("RemoveMovesBall", "moves_thief");
+    RegisterChangeAmmoBall("AddMovesBall", "moves_giver");
+    RegisterChangeAmmoBall("RemoveMovesBall", "moves_thief");
     Engine::Templates::Register(PrefabManager::ChangeAmmoText, ChangeAmmoText::Build);
 }
 
@@ -110,12 +129,12 @@ void RegisterObstacles() {
     RegisterCharacterBall<DarkBallView, DarkBallAnimation>("DarkPowerBall", "bat");
     RegisterCharacterBall<EggBallView>("EggBall", "egg");
     RegisterCharacterBall<SwitchSpikeBallView>("SwitchSpike", "spike");
-    RegisterCharacterBall<SmokeBallView>("SmokeBall", "puffball");
+    RegisterCharacterBall<SmokeBallView>("SmokeBall", "smoke_pot");
     RegisterCharacterTemplate<SmokeAnimation>(PrefabManager::SmokeAnimation, "smoke");
 
     RegisterBallTemplate<ClockBallView>(BallPath("ClockBall"), [](ClockBallView& view) {
         view.character = AddCharacter<ClockBallAnimation>(view.GetNode().AddChild("Character"), "clock");
-        view.BuildCounter();
+        view.timeCountText = AddNumber(view.character->GetNode(), kDialPlace);
     });
     RegisterEffectTemplate(PrefabManager::ClockBallExplodeParticle, "clock_blast");
 }

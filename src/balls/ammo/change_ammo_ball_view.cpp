@@ -3,18 +3,18 @@
 #include "balls/ammo/change_ammo_text.h"
 #include "balls/current_board.h"
 #include "board/cannon/cannon_ammo.h"
-#include "board/view/board_spawner.h"
-#include "level_ui/feedback/floating_score_color_configures.h"
 
-namespace {
-
-constexpr Vec2 kAboveReloadButton{0, 1};
-
-} // namespace
+#include <fmt/format.h>
 
 void ChangeAmmoBallView::ConfigureTexture() {
     ShowCharacter().Configure(OrderBehindBall(), CellWidth(), Subtype());
     character->AnimateIdle();
+    amountText->SetText(fmt::format("{:+}", Stats().AmmoChangeAmount())).SetSortingOrder(OrderBehindBall() + 1);
+}
+
+void ChangeAmmoBallView::ConfigureBallSortingOrder(int order, bool isUILayer) {
+    CharacterBallView::ConfigureBallSortingOrder(order, isUILayer);
+    amountText->SetSortingOrder(order + 1);
 }
 
 void ChangeAmmoBallView::Pop(int score, DamageType damageType, Action onFinishPopping) {
@@ -25,8 +25,5 @@ void ChangeAmmoBallView::Pop(int score, DamageType damageType, Action onFinishPo
 }
 
 void ChangeAmmoBallView::SpawnAmmoChangeText(int amount, Vec2 position, int sortingOrder, Action onComplete) {
-    const auto& color = FloatingScoreColorConfigures::Shipped().GetColorByName(amount < 0 ? "red" : "white");
-    const Vec2 target = CurrentBoard().Ammo()->reloadButtonTransform->Position() + kAboveReloadButton;
-    Node& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
-    text.Get<ChangeAmmoText>()->Show(amount, color.colorMaterial, target, sortingOrder, std::move(onComplete));
+    ChangeAmmoText::Spawn(amount, position, CurrentBoard().Ammo()->reloadButtonTransform->Position(), sortingOrder, std::move(onComplete));
 }

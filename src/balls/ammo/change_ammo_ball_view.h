@@ -7,7 +7,10 @@
 class ChangeAmmoBallView : public CharacterBallView<ChangeAmmoBallAnimation> {
 public:
     void ConfigureTexture() override;
+    void ConfigureBallSortingOrder(int order, bool isUILayer) override;
     void Pop(int score, DamageType damageType, Action onFinishPopping) override;
 
     static void SpawnAmmoChangeText(int amount, Vec2 position, int sortingOrder, Action onComplete);
+
+    Ref<Text> amountText;
 };

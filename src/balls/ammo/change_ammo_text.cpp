@@ -1,5 +1,6 @@
 #include "balls/ammo/change_ammo_text.h"
 
+#include "level_ui/feedback/floating_score_color_configures.h"
 #include "board/view/board_spawner.h"
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float kFontSize = 150;
 constexpr float kOutlineWidth = 14;
+constexpr Vec2 kAboveReloadButton{0, 1};
 
 constexpr float kFadeInSeconds = 0.2f;
 constexpr float kHiddenSeconds = 0.5f;
@@ -23,6 +25,12 @@ constexpr float kFadeOutSeconds = 0.6f;
 void ChangeAmmoText::Build(Node& root) {
     Text& text = root.SetLocalScale(0).Add<Text>("", kFontSize, Engine::Font::Heading());
     root.Add<ChangeAmmoText>().textMesh = text.SetOutline(Color::Hex(0x000000), kOutlineWidth);
+}
+
+void ChangeAmmoText::Spawn(int amount, Vec2 position, Vec2 reloadButton, int sortingOrder, Action onComplete) {
+    const auto& color = FloatingScoreColorConfigures::Shipped().GetColorByName(amount < 0 ? "red" : "white");
+    Node& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
+    text.Get<ChangeAmmoText>()->Show(amount, color.colorMaterial, reloadButton + kAboveReloadButton, sortingOrder, std::move(onComplete));
 }
 
 void ChangeAmmoText::Show(int amount, const Engine::TextMaterial& colorMaterial, Vec2 targetPos, int sortingOrder,

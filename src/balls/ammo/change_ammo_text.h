@@ -9,6 +9,8 @@ public:
     static constexpr int kSortingOrder = 300;
 
     static void Build(Node& root);
+    // Shows one that flies from `position` to just above `reloadButton`, red for a loss and otherwise white.
+    static void Spawn(int amount, Vec2 position, Vec2 reloadButton, int sortingOrder, Action onComplete);
 
     // `onComplete` runs when the text arrives, before it fades.
     void Show(int amount, const Engine::TextMaterial& colorMaterial, Vec2 targetPos, int sortingOrder, Action onComplete);

@@ -18,19 +18,7 @@ constexpr Color kCalmColor = Color::Hex(0xFFFFFF);
 constexpr Color kWarningColor = Color::Hex(0xFD6A02);
 constexpr Color kAlertColor = Color::Hex(0xFF0000);
 
-// For a ball one unit wide.
-constexpr Vec2 kCounterPlace{0, -0.12f};
-constexpr float kCounterFontSize = 46;
-constexpr float kCounterOutlineWidth = 4.5f;
-constexpr Color kCounterOutlineColor = Color::Hex(0x3A2018);
-
 } // namespace
-
-void ClockBallView::BuildCounter() {
-    Node& counter = character->GetNode().AddChild("Counter").SetLocalPosition(kCounterPlace);
-    timeCountText = counter.Add<Text>("", kCounterFontSize, Engine::Font::Heading())
-                        .SetOutline(kCounterOutlineColor, kCounterOutlineWidth);
-}
 
 bool ClockBallView::HasRunOut() const {
     return m_timeCount <= kLastTurn;

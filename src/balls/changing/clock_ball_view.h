@@ -6,9 +6,6 @@
 
 class ClockBallView : public ChangingBallView<ClockBallAnimation> {
 public:
-    // Adds the number on the dial.
-    void BuildCounter();
-
     int TimeCount() const { return m_timeCount; }
     bool HasRunOut() const override;
 

@@ -1,4 +1,4 @@
-// The puffball of a smoke ball, and each of the clouds that it blows.
+// The pot of a smoke ball, and each of the clouds that it blows.
 #pragma once
 
 #include "characters/base_character_animation.h"

@@ -1,4 +1,4 @@
-// The puffball, which hides the cells that it controls under smoke on every other turn. The smoke changes no rule.
+// The smoke pot, which hides the cells that it controls under smoke on every other turn. The smoke changes no rule.
 #pragma once
 
 #include "balls/changing/changing_ball_view.h"
