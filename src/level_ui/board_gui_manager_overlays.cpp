@@ -11,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "level_ui/bars/gui_booster_bar.h"
-#include "level_ui/feedback/floating_score_color_configures.h"
 #include "level_ui/feedback/highlight_score.h"
 #include "level_ui/level_ui_order.h"
 #include "level_ui/overlays/gui_bonus_bubbles.h"
@@ -221,7 +220,5 @@ Routine BoardGUIManager::DoShowHighlightScore(float score, Vec2 position, float 
 }
 
 void BoardGUIManager::ShowChangeAmmoText(const EventRewardData& reward, Vec2 pos) {
-    const auto& color = FloatingScoreColorConfigures::Shipped().GetColorByName(reward.amount < 0 ? "red" : "white");
-    SpawnAtOrigin<ChangeAmmoText>(PrefabManager::ChangeAmmoText)
-        ->Show(reward.amount, color.colorMaterial, pos + Vec2{0, 1}, ChangeAmmoText::kSortingOrder, {});
+    ChangeAmmoText::Spawn(reward.amount, {}, pos, ChangeAmmoText::kSortingOrder, {});
 }

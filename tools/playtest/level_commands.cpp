@@ -1,6 +1,9 @@
 #include "board/cannon/cannon_ammo.h"
 #include "board/grid/board_logic.h"
 #include "board/level/board_loader.h"
+#include "board/level/level_json_parser.h"
+#include "board/level/text_board.h"
+#include "board/model/balls_configure.h"
 #include "board/turn/board_manager.h"
 #include "board/view/base_ball_view.h"
 #include "core/persistence/data_manager.h"
@@ -60,6 +63,12 @@ std::string ReadFile(const std::string& path) {
     if (!(text << std::ifstream(path).rdbuf()))
         throw std::runtime_error("cannot read " + path);
     return text.str();
+}
+
+std::string ReadLevel(const std::string& path) {
+    if (!path.ends_with(".board"))
+        return ReadFile(path);
+    return LevelJsonParser::ToJSON(*TextBoard::ToLevel(ReadFile(path), BallsConfigure::Shipped()));
 }
 
 Json Describe(Json json, const BaseBallView& ball) {
@@ -125,7 +134,7 @@ void AddLevelCommands(Driver& driver) {
         OpenLevel(d, level, mode, arguments.IsEmpty() ? "" : arguments.Word());
     });
     driver.AddCommand("level-file", [](Driver& d, Arguments& arguments, Json&) {
-        std::string json = ReadFile(arguments.Word());
+        std::string json = ReadLevel(arguments.Word());
         const int level = arguments.IsEmpty() ? kUsualFixtureLevel : arguments.Integer();
         Zorvik::Board::BoardLoader::SubstituteLevel(level, std::move(json));
         OpenLevel(d, level, LevelMode::NORMAL, "");
