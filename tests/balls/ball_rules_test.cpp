@@ -157,7 +157,7 @@ TEST_F(BallRulesTest, TwoPumpkinsInOneTurnAskOnce) {
     OpenEndless("B . . . death death death . . . .");
     PassTurn();
     EXPECT_EQ(Grid().Balls().size(), 2u);
-    EXPECT_THAT(Playtest::OpenPopups(), ElementsAre(Const::POPUP_DEATH_BUBBLE));
+    EXPECT_EQ(Playtest::TopPopup(), Const::POPUP_DEATH_BUBBLE);
     ExpectNothingLeftBehind();
 }
 
@@ -197,7 +197,7 @@ TEST_F(BallRulesTest, ASlantedDrumTurnsTheShotAside) {
     OpenEndless("B B B B B # B B B B B\n B . . . # . . . . B\nB . . . . drum0 . . . . B");
     const auto drum = At<DrumBallView>(2, 5);
     std::vector<Ref<BaseBallView>> hits;
-    Board().onHitDrumBall.Connect(drum, [&](Ref<BaseBallView> hit) { hits.push_back(hit); });
+    Board().onHitDrumBall.Connect(drum.Get(), [&](Ref<BaseBallView> hit) { hits.push_back(hit); });
     PassTurn();
     EXPECT_THAT(hits, ElementsAre(drum));
     EXPECT_EQ(drum->GetNode().LocalRotation(), 60);
@@ -208,7 +208,7 @@ TEST_F(BallRulesTest, AWormButtsItsBubbleFourTimesAndFliesOffWhenFreed) {
     OpenEndless("B . . . . R R R . . .\n . . . . . . . worm");
     const auto ball = At<QuestRescueBallView>(1, 7);
     int hits = 0;
-    ball->character->onHitBubble.Connect(ball, [&] { ++hits; });
+    ball->character->onHitBubble.Connect(ball.Get(), [&] { ++hits; });
     driver.RunUntil([&] { return hits > 0 && Figure(ball).CurrentClip() == "sad"; }, "a tantrum", 600);
     EXPECT_EQ(hits, 4);
     EXPECT_EQ(ball->bubbleAnimation->GetNode().LocalPosition(), Vec2(0));

@@ -46,8 +46,9 @@ protected:
         loaded.ConfigureBallInCannon();
         Play("shoot 90");
     }
+    // Until the next shot may be taken, or a popup opens.
     void FinishTurn() {
-        driver.RunUntil([] { return Playtest::IsAiming() || !Playtest::OpenPopups().empty(); }, "the end of the turn");
+        driver.RunUntil([] { return Playtest::IsAiming() || !Playtest::TopPopup().empty(); }, "the end of the turn");
     }
     void PlayTurn(int color) {
         Fire(color);

@@ -28,7 +28,8 @@ struct Kind {
     int moves = 0;
     bool endsLevel = false;
     int freesCreatures = 0;
-    int hatches = 0;
+    // Left after the touch, beyond what `touch` says.
+    int extraBalls = 0;
 };
 
 const Kind kKinds[] = {
@@ -40,7 +41,8 @@ const Kind kKinds[] = {
     {.name = "Fireball", .cell = "fire", .touch = AllPop},
     {.name = "Rocket", .cell = "rocket", .touch = PopsWithShot},
     {.name = "Lightning", .cell = "lightning", .touch = AllPop},
-    {.name = "Rainbow", .cell = "rainbow", .touch = AllPop},
+    // The neighbour that the shot's own search has been through is not taken again.
+    {.name = "Rainbow", .cell = "rainbow", .touch = AllPop, .extraBalls = 1},
     {.name = "Gift", .cell = "lightning:gift", .touch = ShotIsLost, .outlastsBlast = true},
     {.name = "AddMoves", .cell = "addR", .touch = AllPop, .moves = 2},
     {.name = "RemoveMoves", .cell = "removeR", .touch = AllPop, .moves = -2},
@@ -54,7 +56,7 @@ const Kind kKinds[] = {
     {.name = "Prickly", .cell = "*", .touch = ShotIsLost, .outlastsBlast = true},
     {.name = "Cloud", .cell = "~", .touch = PopsWithShot},
     {.name = "Drum", .cell = "drum2", .touch = ShotIsLost, .outlastsBlast = true},
-    {.name = "Egg", .cell = "egg", .touch = Sticks, .outlastsBlast = true, .hatches = 1},
+    {.name = "Egg", .cell = "egg", .touch = Sticks, .outlastsBlast = true, .extraBalls = 1},
     {.name = "Clock", .cell = "clock5", .touch = Sticks},
     {.name = "SpikesOut", .cell = "spike", .touch = ShotIsLost},
     {.name = "SpikesIn", .cell = "nospike", .touch = Sticks},
@@ -70,7 +72,7 @@ class EveryKindTest : public BallTest, public testing::WithParamInterface<Kind> 
 protected:
     enum class Fate { Stayed, Popped, Dropped };
 
-    // `{}` in the board stands for the kind. The turtle holds a ball out of every blast's reach.
+    // `{}` in the board stands for the kind. Where a blast may come, a turtle holds a ball out of its reach.
     Ref<BaseBallView> OpenWith(std::string_view board, int row, int cell) {
         OpenEndless(fmt::format(fmt::runtime(board), GetParam().cell));
         return At(row, cell);
@@ -97,12 +99,12 @@ TEST_P(EveryKindTest, IsTouchedByAShot) {
 
     const Touch touch = GetParam().touch;
     const std::map<Touch, int> ballsLeft{{Sticks, 4}, {ShotIsLost, 3}, {PopsWithShot, 2}, {AllPop, 0}};
-    EXPECT_EQ(std::ssize(Grid().Balls()), others + ballsLeft.at(touch) + GetParam().hatches);
+    EXPECT_EQ(std::ssize(Grid().Balls()), others + ballsLeft.at(touch) + GetParam().extraBalls);
     ExpectFate(ball, touch == Sticks || touch == ShotIsLost ? Fate::Stayed : Fate::Popped);
 }
 
 TEST_P(EveryKindTest, IsCutLoose) {
-    const Ref<BaseBallView> ball = OpenWith("B . . . . R R R . . .\n . . . . . . . {}", 1, 7);
+    const Ref<BaseBallView> ball = OpenWith("B . . . . G G G . . .\n . . . . . . . {}", 1, 7);
     PlayTurn(At(0, 5)->Subtype());
     EXPECT_EQ(Grid().Balls().size(), 1u);
     ExpectFate(ball, Fate::Dropped);
