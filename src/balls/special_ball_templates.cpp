@@ -34,6 +34,8 @@ namespace {
 
 // In front of the scenery and behind every ball.
 constexpr int kRainbowOrder = LayerOrderContants::DROP_BALLS - 1;
+// These trails are broad enough to hide the ball that they follow.
+constexpr int kTrailOrder = LayerOrderContants::BALL_IN_CANON - 1;
 
 // The numbers on balls, for a ball one unit wide.
 constexpr Vec2 kDialPlace{0, -0.1f};
@@ -65,7 +67,8 @@ void RegisterBubbleBall(const char* name, const char* skeleton, const char* bubb
 }
 
 Text& AddNumber(Node& character, Vec2 place) {
-    Text& number = character.AddChild("Number").SetLocalPosition(place).Add<Text>("", kNumberFontSize, Engine::Font::Heading());
+    Text& number =
+        character.AddChild("Number").SetLocalPosition(place).Add<Text>("", kNumberFontSize, Engine::Font::Heading());
     return number.SetOutline(kNumberOutlineColor, kNumberOutlineWidth);
 }
 
@@ -77,7 +80,7 @@ void RegisterChangeAmmoBall(const char* name, const char* skeleton) {
 }
 
 void AddTrail(BoosterBallView& view, const char* particles) {
-    view.trailParticle = view.GetNode().AddChild("Trail").Add<ParticleSystem>(particles, LayerOrderContants::TRAIL_BALL_EFFECT);
+    view.trailParticle = view.GetNode().AddChild("Trail").Add<ParticleSystem>(particles, kTrailOrder);
     view.trailParticle->SetPlayOnEnable(false);
 }
 
@@ -99,9 +102,12 @@ void RegisterBoosters() {
         AddIdleParticle(view, "fireball_idle");
         AddTrail(view, "fireball_trail");
     });
-    RegisterBallTemplate<HorizontalExplodingBallView>(BallPath("BoosterLighting"), [](auto& view) { AddIdleParticle(view, "lightning_idle"); });
-    RegisterBallTemplate<VerticalExplodingBallView>(BallPath("BoosterRocket"), [](auto& view) { AddIdleParticle(view, "rocket_idle"); });
-    RegisterBallTemplate<BoosterRainbowBallView>(BallPath("BoosterRainbow"), [](auto& view) { AddTrail(view, "rainbow_trail"); });
+    RegisterBallTemplate<HorizontalExplodingBallView>(BallPath("BoosterLighting"),
+                                                      [](auto& view) { AddIdleParticle(view, "lightning_idle"); });
+    RegisterBallTemplate<VerticalExplodingBallView>(BallPath("BoosterRocket"),
+                                                    [](auto& view) { AddIdleParticle(view, "rocket_idle"); });
+    RegisterBallTemplate<BoosterRainbowBallView>(BallPath("BoosterRainbow"),
+                                                 [](auto& view) { AddTrail(view, "rainbow_trail"); });
 
     RegisterCharacterTemplate<GiftBallAnimation>(PrefabManager::GiftBallAnimation, "gift_box");
     RegisterCharacterTemplate<Rocket>(PrefabManager::RocketBooster, "rocket", LayerOrderContants::ROCKET_RENDERER);
