@@ -85,7 +85,7 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
-void ParticleSystem::Animate() {
+void ParticleSystem::OnAnimate() {
     const float seconds = Time::Delta();
     for (Stream& stream : m_streams) {
         for (Particle& particle : stream.particles)

@@ -46,7 +46,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Animate() override;
+    void OnAnimate() override;
     void Draw(DrawList& list) const override;
 
 private:

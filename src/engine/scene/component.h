@@ -35,7 +35,7 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     // Beside the tweens, after the routines: for skeletons and particles.
-    virtual void Animate() {}
+    virtual void OnAnimate() {}
     virtual void LateUpdate() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     // Everything that is destroyed along with it can still be read.

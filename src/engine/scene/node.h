@@ -188,7 +188,7 @@ private:
         using Inherited = void (Component::*)();
         // clang-format off
         return {!requires { { &T::Update } -> std::same_as<Inherited>; },
-                !requires { { &T::Animate } -> std::same_as<Inherited>; },
+                !requires { { &T::OnAnimate } -> std::same_as<Inherited>; },
                 !requires { { &T::LateUpdate } -> std::same_as<Inherited>; },
                 !requires { { &T::OnMoved } -> std::same_as<Inherited>; }};
 // clang-format on

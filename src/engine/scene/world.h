@@ -81,7 +81,7 @@ private:
     ComponentList m_toAwake;
     ComponentList m_toStart;
     Phase m_update{"Update", &Component::Update, &Component::Hooks::update};
-    Phase m_animate{"Animate", &Component::Animate, &Component::Hooks::animate};
+    Phase m_animate{"OnAnimate", &Component::OnAnimate, &Component::Hooks::animate};
     Phase m_lateUpdate{"LateUpdate", &Component::LateUpdate, &Component::Hooks::lateUpdate};
     ComponentList m_doomedComponents;
     std::vector<Ref<Node>> m_doomedNodes;

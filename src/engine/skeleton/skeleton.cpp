@@ -76,7 +76,7 @@ void Skeleton::SetSkin(std::string_view skin) {
         Log::Error("The skeleton \"{}\" has no skin \"{}\"", m_name, skin);
 }
 
-void Skeleton::Animate() {
+void Skeleton::OnAnimate() {
     Advance(Time::Delta() * m_timeScale);
 }
 

@@ -61,7 +61,7 @@ public:
     // With the clip's name, when it ends or a looping one finishes a round.
     Signal<std::string> onComplete;
 
-    void Animate() override;
+    void OnAnimate() override;
     // Moves the clips on by that much of the skeleton's own time.
     void Advance(float seconds);
     void Draw(DrawList& list) const override;

@@ -12,7 +12,7 @@ constexpr float kGlowDegreesPerSecond = -24;
 
 class Spinner : public Engine::Component {
 public:
-    void Animate() override {
+    void OnAnimate() override {
         const float angle = GetNode().LocalRotation() + kGlowDegreesPerSecond * Engine::Time::RealDelta();
         GetNode().SetLocalRotation(std::fmod(angle, 360.0f));
     }
@@ -37,9 +37,13 @@ Image& Plate(Node& parent, std::string_view sprite, Vec2 at, Vec2 size) {
     return node.Add<Image>(sprite.empty() ? Sprite{} : Sprite::Load(sprite)).SetRaycastTarget(false);
 }
 
-Image& Inset(Node& parent, Vec2 at, Vec2 size) { return Plate(parent, "ui/inset", at, size); }
+Image& Inset(Node& parent, Vec2 at, Vec2 size) {
+    return Plate(parent, "ui/inset", at, size);
+}
 
-Image& Card(Node& parent, Vec2 at, Vec2 size) { return Plate(parent, "ui/card", at, size); }
+Image& Card(Node& parent, Vec2 at, Vec2 size) {
+    return Plate(parent, "ui/card", at, size);
+}
 
 Node& Wood(Node& parent, Vec2 at, Vec2 size) {
     Node& node = Group(parent, "Wood", at, size);
@@ -60,6 +64,8 @@ Image& Glow(Node& parent, Vec2 at, float size) {
     return rays;
 }
 
-Image& Shadow(Node& node, float alpha) { return node.Stretch().Add<Image>(Palette::kShadow.WithAlpha(alpha)); }
+Image& Shadow(Node& node, float alpha) {
+    return node.Stretch().Add<Image>(Palette::kShadow.WithAlpha(alpha));
+}
 
 } // namespace Kit
