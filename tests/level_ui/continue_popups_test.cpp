@@ -145,7 +145,7 @@ TEST_F(ContinuePopupsTest, TheStreakOfferMovesOnWithEveryShowingAndForgetsItsLas
     Begin(60);
     RunEvent(Const::RM_EVENT_NAME_HOT_STREAK, 2, 3);
     RunOut();
-    Play("until popup \"OOM With Streak Popup\"\ncheck text \"2 wins\"\ncheck text \"+3 Moves\"\ntap buy");
+    Play("until popup \"OOM With Streak Popup\"\ncheck text \"2 win streak\"\ncheck text \"+3 Moves\"\ntap buy");
     ExpectToPlayOnWith(5, 10);
 
     RunOut();
@@ -186,9 +186,9 @@ TEST_F(ContinuePopupsTest, QuittingAfterAShotWarnsOfTheStreak) {
     Begin(0);
     const EventInstance streak = RunEvent(Const::RM_EVENT_NAME_HOT_STREAK, 2, 3);
     Board().ChangeAmmoWithAnimation(5);
-    Play("click pause\nwait 1\ntap back\nuntil text \"2 wins\"\nclick close\nuntil aiming");
+    Play("click pause\nwait 1\ntap back\nuntil text \"2 win streak\"\nclick close\nuntil aiming");
     streak->progress = 3;
-    Play("click pause\nwait 1\ntap back\nuntil text \"3 wins\"\nclick quit\nwait 1");
+    Play("click pause\nwait 1\ntap back\nuntil text \"3 win streak\"\nclick quit\nwait 1");
     Play("until no popup \"Quit Event Streak Popup\"\nwait 2");
     EXPECT_TRUE(Level().State() == Zorvik::GameState::Lose || Hub().popupManager->ScreenQueueCount() > 0);
 }
