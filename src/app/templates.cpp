@@ -4,14 +4,17 @@
 #include "analytics/tallix_manager.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/home_scenes.h"
+#include "app/scenes/map_scene.h"
 #include "balls/color_ball_templates.h"
 #include "balls/special_ball_templates.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/view/board_templates.h"
 #include "core/audio/sound_manager.h"
+#include "core/scene_names.h"
 #include "engine/scene/scenes.h"
-#include "ui/global/global_ui_manager.h"
 #include "level_ui/level_ui_templates.h"
+#include "map/map_templates.h"
+#include "ui/global/global_ui_manager.h"
 
 void RegisterTemplates() {
     RegisterAdsTemplates();
@@ -19,6 +22,7 @@ void RegisterTemplates() {
     RegisterAudioTemplates();
     RegisterBoardTemplates();
     RegisterColorBallTemplates();
+    RegisterMapTemplates();
     RegisterGlobalUITemplates();
     RegisterLevelUiTemplates();
     RegisterSpecialBallTemplates();
@@ -29,4 +33,5 @@ void RegisterScenes() {
     Engine::Scenes::Register("Splash", BuildSplashScene);
     Engine::Scenes::Register("Home", BuildHomeScene);
     Engine::Scenes::Register("GamePlay", BuildGamePlayScene);
+    Engine::Scenes::Register(SceneNames::kMap, BuildMapScene);
 }

@@ -124,10 +124,10 @@ std::string GetResourceLevelPathByName(std::string_view fileName) {
     return fmt::format("{}{}", Constants::LEVEL_DATA_PATH, fileName);
 }
 
-std::shared_ptr<LevelData> LoadLevelDataById(int levelIndex) {
+std::shared_ptr<LevelData> LoadLevelDataById(int levelIndex, LevelMode levelMode, std::string_view levelModePrefex) {
     Engine::Json data;
     try {
-        data = Engine::Json::Load(GetResourceLevelPath(levelIndex) + ".json")["data"];
+        data = Engine::Json::Load(GetResourceLevelPath(levelIndex, -1, levelMode, levelModePrefex) + ".json")["data"];
     } catch (const Engine::JsonError&) {
         return nullptr;
     }

@@ -60,8 +60,9 @@ bool IsSpecialQuestEvent(std::string_view eventName);
 std::string GetResourceLevelPath(int levelIndex, int levelExtension = -1, LevelMode levelMode = LevelMode::NORMAL,
                                  std::string_view levelModePrefex = "");
 std::string GetResourceLevelPathByName(std::string_view fileName);
-/// Only the quest and the target of a normal level, without its board. Null when it does not load.
-std::shared_ptr<LevelData> LoadLevelDataById(int levelIndex);
+/// Only the quest and the target of a level, without its board. Null when it does not load.
+std::shared_ptr<LevelData> LoadLevelDataById(int levelIndex, LevelMode levelMode = LevelMode::NORMAL,
+                                             std::string_view levelModePrefex = "");
 
 // Ball kinds.
 

@@ -11,6 +11,7 @@
 #include "level_ui/bars/gui_focus_area.h"
 #include "level_ui/level_ui_order.h"
 #include "level_ui/shop/free_booster_gui.h"
+#include "map/level_popup/level_select_gui_popup.h"
 #include "ui/kit/kit.h"
 
 BoardGUIManager& BoardGUIManager::Build(Node& board) {
@@ -41,6 +42,6 @@ BoardGUIManager& BoardGUIManager::Build(Node& board) {
     GUIQuitStreakPopup::Build(canvases.popups);
     BuyBooster_GUI::Build(canvases.popups);
     GUITutorial::Build(canvases.popups);
-    // SEAM(LevelSelectGUIPopup): build it under canvases.popups, for a replay after a loss
+    LevelSelectGUIPopup::Build(canvases.popups);
     return hub;
 }

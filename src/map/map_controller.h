@@ -20,8 +20,6 @@ class LevelSelectButtonSpawner;
 // The offers and the other popups of a visit are in map_controller_offers.cpp.
 class MapController : public BaseBehaviour {
 public:
-    static constexpr char kSceneName[] = "Map";
-
     // Empty outside the map.
     static Ref<MapController> instance();
 

@@ -1,4 +1,4 @@
-// The templates of the level map: its node and its gift box.
+// The templates of the level map: its layout, its node and its gift box.
 #pragma once
 
 void RegisterMapTemplates();

@@ -12,6 +12,7 @@ void AddPointerCommands(Driver& driver);
 void AddOutsideWorldCommands(Driver& driver);
 void AddWatchingCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
+void AddMapCommands(Driver& driver);
 
 // Empty when none is open. Cheap enough to ask every frame.
 std::string TopPopup();

@@ -54,6 +54,7 @@ Driver::Driver(Options options)
     AddOutsideWorldCommands(*this);
     AddWatchingCommands(*this);
     AddLevelCommands(*this);
+    AddMapCommands(*this);
 }
 
 Driver::~Driver() {
@@ -121,7 +122,8 @@ void Driver::Wait(double seconds) {
 void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what, double patience) {
     for (const double end = Engine::Time::RealNow() + patience; !condition(); Step())
         if (Engine::Time::RealNow() >= end)
-            throw std::runtime_error(fmt::format("gave up waiting for {} after {} s; {}", what, patience, State().Dump()));
+            throw std::runtime_error(
+                fmt::format("gave up waiting for {} after {} s; {}", what, patience, State().Dump()));
 }
 
 void Driver::Deliver() {

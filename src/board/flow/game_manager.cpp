@@ -22,6 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "level_ui/board_gui_manager.h"
+#include "map/level_popup/level_select_gui_popup.h"
 #include "ui/global/global_ui_manager.h"
 #include "ui/global/internet_checker.h"
 #include "ui/global/pause_menu.h"
@@ -197,9 +198,11 @@ void GameManager::HandleOnPressedBack() {
 }
 
 void GameManager::ShowLevelInfoPopup() {
-    // SEAM(LevelSelectGUIPopup): configure "Popup_LevelSelect" with the level's targetBallType and targetBallAmount,
-    // queue it NORMAL, and drop the Replay()
-    Replay();
+    const Ref<ScreenManager> popups = GlobalUIManager::Instance().PopupManager();
+    const LevelData& level = *m_Board->GetLevelData();
+    popups->GetScreenByName<LevelSelectGUIPopup>(LevelSelectGUIPopup::kName)
+        .Configure(static_cast<int>(level.targetBallType), level.targetBallAmount);
+    popups->AddPopup(LevelSelectGUIPopup::kName);
 }
 
 void GameManager::OpenShop(Action /*completed*/) {

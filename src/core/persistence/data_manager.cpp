@@ -77,6 +77,11 @@ void DataManager::SetHighestPlayedLevel(int lv) {
     PlayerPrefUtils::Save();
 }
 
+bool DataManager::HasResultForLevel(int levelIndex) {
+    const std::vector<std::string> fields = TextParsing::Split(PlayerPrefUtils::GetString(ResultKey(levelIndex)), '|');
+    return fields.size() >= 2 && TextParsing::ParseInt(fields[0]);
+}
+
 int DataManager::GetHighestScoreByLevel(int levelIndex) {
     return ReadResult(levelIndex).score;
 }

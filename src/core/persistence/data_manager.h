@@ -83,6 +83,8 @@ public:
     static int GetHighestLevel();
     static void SetHighestPlayedLevel(int lv);
 
+    /// False too for a result that cannot be read.
+    static bool HasResultForLevel(int levelIndex);
     /// Of a level's best result; 0 when it has none.
     static int GetHighestScoreByLevel(int levelIndex);
     static int GetStarsByLevel(int levelIndex);

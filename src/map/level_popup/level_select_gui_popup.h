@@ -66,17 +66,19 @@ public:
     Sprite flumoLevelSprite, squirrelLevelSprite, chestnutLevelSprite, wormLevelSprite, bossLevelSprite;
 
 private:
+    static constexpr Color kHardTitleOutline = Color::Hex(0x3a1470);
+
     void ShowTarget();
-    void ShowStreak(const EventPrefsAttribute& streak);
-    void ShowRewards();
+    void ShowStreak(const EventInstance& streak);
+    // Gives `rewardContainer` a row that fits that many rewards on the board.
+    Node& AddRewardRow(int rewardCount);
     void ShowVideoOffer();
-    // Fits the panel to the rows that are shown.
+    // Centres the panel with all that it shows, and shrinks it where the screen is too low.
     void Arrange();
     Routine DoAnimateEventRewards();
     Routine DoSpawnHand();
-    static Node& BuildHand(Node& parent);
 
-    Ref<Node> m_panel;
+    Ref<Node> m_panel, m_rows;
     // Holds the progress bar of an event map.
     Ref<Node> m_progressRow;
     Ref<Node> m_handAnimationRT;

@@ -13,9 +13,12 @@ struct LevelSelectData {
 
 class LevelConfigDatabase : public BaseBehaviour {
 public:
+    // The template of the main map's layout.
+    static constexpr char kMainMapPath[] = "Prefabs/Map/MapConfig";
+
     // Numbers the positions from 1.
     explicit LevelConfigDatabase(const std::vector<Vec2>& positions = {}) {
-        for (const Vec2 position : positions)
+        for (const Vec2& position : positions)
             data.push_back({Count() + 1, position});
     }
 

@@ -14,6 +14,7 @@ class LevelSelectButton;
 class LevelSelectButtonSpawner : public BaseBehaviour {
 public:
     static constexpr char kTargetListPath[] = "Data/levels_info";
+    static constexpr int m_nodeAmountLimit = 30;
 
     static bool IsOnWater(int level);
 
@@ -59,7 +60,6 @@ private:
     Routine DoMoveTutorialCamera();
     void MoveCameraTo(float y);
 
-    int m_nodeAmountLimit = 30;
     int m_giftBoxAmountLimit = 5;
     float m_minUpdateRange = 1;
     float m_tutorialMoveUpVelocity = 2.5f;

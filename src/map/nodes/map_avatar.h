@@ -13,7 +13,6 @@ constexpr int kStars = 40;
 constexpr int kNumber = 50;
 constexpr int kGiftBox = 60;
 constexpr int kAvatar = 70;
-constexpr int kSky = 80;
 } // namespace MapOrder
 
 struct MapAvatar {

@@ -4,6 +4,8 @@
 #include "core/base_behaviour.h"
 #include "engine/render/sprite.h"
 
+#include <array>
+
 class GUISideMenuButton;
 class GUISideMenu_Achievement;
 class GUISideMenu_Events;
@@ -53,6 +55,7 @@ public:
 private:
     enum class Background { Paper, Rounded };
 
+    std::array<Ref<GUISideMenu_Screen>, 4> Pages() const;
     // False while the panel slides.
     bool BeginOpeningTab(const char* header);
     void ShowPage(Node& page, Background background);

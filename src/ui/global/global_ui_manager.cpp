@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "map/hud/target_screen.h"
 #include "platform/analytics.h"
 #include "ui/global/gui_transition_screen.h"
 #include "ui/global/internet_checker.h"
@@ -33,9 +34,13 @@ Ref<ScreenManager> FindPopupManager() {
 
 } // namespace
 
-Ref<Camera> GlobalUIManager::MainCamera() const { return Camera::Main(); }
+Ref<Camera> GlobalUIManager::MainCamera() const {
+    return Camera::Main();
+}
 
-float GlobalUIManager::FPS() const { return m_FPSManager->FPS(); }
+float GlobalUIManager::FPS() const {
+    return m_FPSManager->FPS();
+}
 
 void GlobalUIManager::Start() {
     Engine::Scenes::OnLoaded().Connect(this, &GlobalUIManager::SceneLoaded);
@@ -133,20 +138,21 @@ float GlobalUIManager::HideTransitionScreen(Action onComplete) {
 
 void GlobalUIManager::ShowTargetScreen() {
     PrepareSceneChange();
-    targetScreen->SetActive(true);
+    targetScreen->Show();
 }
 
 void GlobalUIManager::HideTargetScreen() {
     m_canShowWelcomeBackPopup = true;
-    targetScreen->SetActive(false);
+    targetScreen->Hide();
 }
 
 bool GlobalUIManager::IsCovered() const {
-    return transitionScreen->IsVisible() || targetScreen->IsActiveSelf() || loadingScreen->IsActiveSelf();
+    return transitionScreen->IsVisible() || targetScreen->IsShown() || loadingScreen->IsActiveSelf();
 }
 
 void GlobalUIManager::ShowPauseMenu(float offsetX) {
-    Tween::AnchoredMoveX(pauseMenu->GetNode(), offsetX + kPauseMenuShownX, kPauseMenuSlideSeconds).SetEase(Ease::InQuart);
+    Tween::AnchoredMoveX(pauseMenu->GetNode(), offsetX + kPauseMenuShownX, kPauseMenuSlideSeconds)
+        .SetEase(Ease::InQuart);
 }
 
 void GlobalUIManager::HidePauseMenu() {
@@ -157,7 +163,9 @@ void GlobalUIManager::OnShowingPauseMenu(float duration, const Action& onPressed
     DoFadeBackground(true, duration, onPressedBackground);
 }
 
-void GlobalUIManager::OnHidingPauseMenu(float duration) { DoFadeBackground(false, duration, {}); }
+void GlobalUIManager::OnHidingPauseMenu(float duration) {
+    DoFadeBackground(false, duration, {});
+}
 
 void GlobalUIManager::HandleOnPressedCredit() {
     ShowCreditPopup([this] { onHidedCreditPopup(); });
@@ -179,7 +187,8 @@ void GlobalUIManager::DoFadeBackground(bool shouldBeShown, float time, Action on
     }
 
     Tween::KillAll(shadowBackground);
-    const Tween fade = Tween::Fade(shadowBackground, shouldBeShown && m_canUseShadowBackground ? kShadowAlpha : 0, time);
+    const Tween fade =
+        Tween::Fade(shadowBackground, shouldBeShown && m_canUseShadowBackground ? kShadowAlpha : 0, time);
     if (!shouldBeShown)
         fade.OnComplete(this, [this] { shadowBackground->GetNode().SetActive(false); });
 }

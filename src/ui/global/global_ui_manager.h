@@ -9,6 +9,7 @@ class FPSDisplay;
 class GUIBasePopup;
 class GUITransitionScreen;
 class PauseMenu;
+class TargetScreen;
 
 class GlobalUIManager : public PersistentSingleton<GlobalUIManager> {
 public:
@@ -46,8 +47,7 @@ public:
 
     Ref<Canvas> mainCanvas;
     Ref<GUITransitionScreen> transitionScreen;
-    // SEAM(TargetScreen): make this a Ref<TargetScreen>, and call its Show and Hide
-    Ref<Node> targetScreen;
+    Ref<TargetScreen> targetScreen;
     Ref<Image> shadowBackground;
     Ref<Button> shadowBackgroundButton;
     Ref<PauseMenu> pauseMenu;

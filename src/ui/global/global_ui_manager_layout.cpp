@@ -1,6 +1,7 @@
 #include "core/debug/fps_display.h"
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton.h"
+#include "map/hud/target_screen.h"
 #include "ui/global/global_ui_manager.h"
 #include "ui/global/gui_transition_screen.h"
 #include "ui/global/internet_checker.h"
@@ -17,8 +18,8 @@ namespace {
 // The shadow lives in a safe area, and has to reach past it to the edges of the screen.
 constexpr float kShadowOverhang = 300;
 
-Node& AddLoadingCover(Node& parent, std::string name, float alpha) {
-    Node& cover = Kit::Shadow(parent.AddChild(std::move(name)), alpha).GetNode();
+Node& AddLoadingCover(Node& parent) {
+    Node& cover = Kit::Shadow(parent.AddChild("Loading Screen")).GetNode();
     cover.AddChild("Spinner").At(0, 40).Add<Skeleton>("loading_spinner");
     Kit::Heading(cover, Kit::Term("home_loading"), {0, -130}, 44);
     return cover.SetActive(false);
@@ -53,10 +54,11 @@ void GlobalUIManager::Build(Node& root) {
     for (const Ref<Node>& popup : popups.Children())
         popup->SetActive(false);
 
-    // SEAM(TargetScreen): ui.targetScreen = TargetScreen::Build(root);
-    ui.targetScreen = AddLoadingCover(root, "Target Screen", 1);
-    ui.loadingScreen = AddLoadingCover(root, "Loading Screen", Kit::Palette::kShadow.a);
+    ui.targetScreen = TargetScreen::Build(root);
+    ui.loadingScreen = AddLoadingCover(root);
     ui.transitionScreen = GUITransitionScreen::Build(root);
 }
 
-void RegisterGlobalUITemplates() { Engine::Templates::Register(GlobalUIManager::kTemplatePath, GlobalUIManager::Build); }
+void RegisterGlobalUITemplates() {
+    Engine::Templates::Register(GlobalUIManager::kTemplatePath, GlobalUIManager::Build);
+}

@@ -1,0 +1,75 @@
+#include "app/scenes/map_scene.h"
+
+#include "core/persistence/data_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/templates.h"
+#include "map/camera/button_click_checker.h"
+#include "map/camera/camera_fit.h"
+#include "map/camera/draggable_map.h"
+#include "map/hud/map_gui_manager.h"
+#include "map/landscape/map_landscape.h"
+#include "map/level_popup/level_select_gui_popup.h"
+#include "map/map_controller.h"
+#include "map/nodes/level_config_database.h"
+#include "map/nodes/level_select_button_spawner.h"
+#include "map/nodes/map_avatar.h"
+#include "map/side_menu/gui_side_menu.h"
+#include "ui/popups/gui_update_popup.h"
+#include "ui/popups/gui_update_rewards_popup.h"
+#include "ui/screens/scene_canvases.h"
+
+namespace {
+
+// The reference canvas, so that the art shows at its own size.
+constexpr Vec2 kLeastView{7.2f, 12.8f};
+// Just above the border with the lap that would come before the first.
+constexpr float kBottomY = 1.4f;
+// Above the last level: to the clouds, and to the top of the map.
+constexpr float kCloudsRise = 2.6f;
+constexpr float kTopRise = 4.2f;
+
+float LastLevelY() {
+    const int levels = static_cast<int>(DataManager::LevelTargetDatas().size());
+    return MapRoad::Shipped()
+        .LevelPositions()
+        .at(static_cast<std::size_t>(std::clamp(levels, 1, MapRoad::kLevelCount) - 1))
+        .y;
+}
+
+LevelSelectButtonSpawner& AddSpawner(Node& cameraNode) {
+    auto& spawner = cameraNode.Add<LevelSelectButtonSpawner>();
+    spawner.offsetMaxY = MapRoad::Shipped().GreatestRise(LevelSelectButtonSpawner::m_nodeAmountLimit) / 2;
+    spawner.m_nodeContainer = Node::Create("Levels");
+    spawner.database = Engine::Templates::Instantiate(LevelConfigDatabase::kMainMapPath).Get<LevelConfigDatabase>();
+    spawner.iconTargetByLevelConfig = TargetIconByLevelConfigures::Load();
+    const MapAvatar marker = MapAvatar::Build();
+    spawner.avatar = marker.avatar;
+    spawner.circle = marker.circle;
+    return spawner;
+}
+
+} // namespace
+
+void BuildMapScene() {
+    Node& cameraNode = Node::Create("Map Camera");
+    auto& camera = cameraNode.Add<Camera>();
+    cameraNode.Add<CameraFit>().SetWidth(kLeastView.x, kLeastView.y);
+    DraggableMap& draggableMap = DraggableMap::Build(camera, kBottomY, LastLevelY() + kTopRise);
+    LevelSelectButtonSpawner& spawner = AddSpawner(cameraNode);
+    Node::Create("Landscape").Add<MapLandscape>(LastLevelY() + kCloudsRise).SetSortingOrder(MapOrder::kLandscape);
+    ButtonClickChecker::Build(camera);
+
+    const auto [safeArea, popups] = SceneCanvases::Build();
+    MapGUIManager::Build(safeArea);
+    Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
+    // SEAM(GUIUpComingEventController): the controller's m_upComingEventController, in the GUI's upComingSlot
+
+    // SEAM(GUISaleOffIcon): the controller's two saleOffIcons, hidden, in the GUI's offerColumn
+
+    LevelSelectGUIPopup::Build(popups);
+    GUIUpdatePopup::Build(popups);
+    GUIUpdateRewardsPopup::Build(popups);
+    // SEAM(MapController events): the event popups of the map
+
+    // SEAM(economy popups): the daily gift, remove ads, the piggy bank and the money tree
+}

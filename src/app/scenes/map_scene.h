@@ -1,0 +1,4 @@
+// The scene "Map", on which the player chooses a level.
+#pragma once
+
+void BuildMapScene();

@@ -1,0 +1,102 @@
+// The icons of the live events, the piggy bank and the money tree.
+#include "map/hud/map_gui_manager.h"
+
+#include "core/const.h"
+#include "core/remote_config/remote_config_manager.h"
+#include "economy/money_tree/money_tree_configures.h"
+#include "economy/piggy_bank/piggy_bank_configures.h"
+#include "events/event_remote_configures.h"
+#include "platform/clock.h"
+
+namespace {
+
+enum class Countdown { None, Bare, Described };
+
+using ConfigureIcon = void (MapGUIManager::*)(bool canShow, double startTime, double duration);
+constexpr std::pair<std::string_view, ConfigureIcon> kEventIcons[] = {
+    {Const::RM_EVENT_NAME_LEVEL_RUSH, &MapGUIManager::ConfigureLevelRushEventIcon},
+    {Const::RM_EVENT_NAME_SAVE_BABY, &MapGUIManager::ConfigureSaveFlumoEventIcon},
+    {Const::RM_EVENT_NAME_HOT_STREAK, &MapGUIManager::ConfigureStreakIcon},
+    {Const::RM_EVENT_NAME_UNLOCK_LEVEL, &MapGUIManager::ConfigureUnlockLevelEventIcon},
+    {Const::RM_EVENT_NAME_COLLECT_CHESTNUTS, &MapGUIManager::ConfigureCollectChestnutEventIcon},
+    {Const::RM_EVENT_NAME_COLLECT_STARS, &MapGUIManager::ConfigureCollectStarEventIcon},
+    {Const::RM_EVENT_NAME_SAVE_SQUIRRELS, &MapGUIManager::ConfigureSaveSquirrelsEventIcon},
+    {Const::RM_EVENT_NAME_TREASURE_HUNT, &MapGUIManager::ConfigureTreasureHuntEventIcon},
+    {Const::RM_EVENT_NAME_CLIMB_TREE, &MapGUIManager::ConfigureClimbTreeEventIcon},
+    {Const::RM_EVENT_NAME_TOURNAMENT, &MapGUIManager::ConfigureTournamentEventIcon},
+};
+
+void ShowIcon(Ref<GUIEventIcon> /*icon*/, bool /*canShow*/, double /*startTime*/, double /*duration*/,
+              Countdown /*countdown*/) {
+    // SEAM(GUIEventIcon): SetActive(canShow); if shown and the countdown is not None, Configure(startTime, duration,
+    // countdown == Described)
+}
+
+} // namespace
+
+void MapGUIManager::HideAllEventIcons() {
+    for (const auto& [name, configure] : kEventIcons)
+        HideIconEvent(name);
+    ConfigurePiggyBankEventIcon(false);
+    ConfigureMoneyTreeEventIcon(false);
+}
+
+void MapGUIManager::ConfigureEventIcon(bool canShow, std::string_view eventName, double startTime, double duration) {
+    for (const auto& [name, configure] : kEventIcons)
+        if (name == eventName)
+            (this->*configure)(canShow, startTime, duration);
+    if (eventName == Const::RM_EVENT_NAME_PIGGY_BANK)
+        ConfigurePiggyBankEventIcon(canShow);
+    else if (eventName == Const::RM_EVENT_NAME_MONEY_TREE)
+        ConfigureMoneyTreeEventIcon(canShow);
+}
+
+void MapGUIManager::ConfigureLevelRushEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(levelRushIcon, canShow, startTime, duration, Countdown::Described);
+}
+
+void MapGUIManager::ConfigureSaveFlumoEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(eventSaveIcon, canShow, startTime, duration, Countdown::Described);
+}
+
+void MapGUIManager::ConfigureStreakIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(eventStreakIcon, canShow, startTime, duration, Countdown::Described);
+}
+
+void MapGUIManager::ConfigureUnlockLevelEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(unlockLevelIcon, canShow, startTime, duration, Countdown::None);
+}
+
+void MapGUIManager::ConfigureCollectChestnutEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(collectChestnutIcon, canShow, startTime, duration, Countdown::Described);
+}
+
+void MapGUIManager::ConfigureCollectStarEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(collectStarsIcon, canShow, startTime, duration, Countdown::Described);
+}
+
+void MapGUIManager::ConfigureSaveSquirrelsEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(saveSquirrelsIcon, canShow, startTime, duration, Countdown::Described);
+}
+
+void MapGUIManager::ConfigureTreasureHuntEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(treasureHuntIcon, canShow, startTime, duration, Countdown::Bare);
+}
+
+void MapGUIManager::ConfigureClimbTreeEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(climbTreeIcon, canShow, startTime, duration, Countdown::Bare);
+}
+
+void MapGUIManager::ConfigureTournamentEventIcon(bool canShow, double startTime, double duration) {
+    ShowIcon(tournamentIcon, canShow, startTime, duration, Countdown::Bare);
+}
+
+void MapGUIManager::ConfigurePiggyBankEventIcon(bool /*canShow*/) {
+    // SEAM(GUISpecialEventIcon): show or hide piggyBankIcon; (REACH_GOAL, "Full", 0) at capacity, else (NORMAL, points,
+    // 0)
+}
+
+void MapGUIManager::ConfigureMoneyTreeEventIcon(bool /*canShow*/) {
+    // SEAM(GUISpecialEventIcon): show or hide moneyTreeIcon; LOCKED (NORMAL, "Start Money Tree", 0), CAN_COLLECT
+    // (REACH_GOAL, "Harvest", 0), WAITING_COLLECT (WAITING, "", seconds to the next local midnight)
+}

@@ -1,0 +1,38 @@
+#include "map/hud/map_gui_manager.h"
+
+#include "ads/ads_consts.h"
+#include "core/audio/sound_manager.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+constexpr float kIconGap = 6;
+constexpr float kColumnTop = -112;
+
+Node& AddIconColumn(Node& parent, std::string name, Vec2 corner, float side) {
+    const float x = -side * (MapGUIManager::kIconSlot.x / 2 + 8);
+    return Kit::Column(parent, {}, kIconGap).SetName(std::move(name)).SetPivot(Anchor::kTop).At(corner, x, kColumnTop);
+}
+
+} // namespace
+
+MapGUIManager& MapGUIManager::Build(Node& safeArea) {
+    Node& root = safeArea.AddChild("Map GUI").Stretch();
+    auto& gui = root.Add<MapGUIManager>();
+
+    Node& purse = Kit::Group(root, "shop", {}, {280, 88}).At(Anchor::kTopLeft, 152, -52);
+    gui.goldLabel = Kit::CoinPlate(purse, {-22, 0}, {224, 68}).text;
+    Node& plus = Kit::Icon(purse, "ui/round_green", {104, -3}, 72).GetNode();
+    Kit::Icon(plus, "ui/icon_plus", {0, 4}, 42);
+    Kit::MakeButton(purse).onClick.Connect(&gui, [&gui] {
+        SoundManager::Instance().PlayButtonPressed();
+        gui.ShowGoldShop();
+    });
+
+    gui.eventColumn = AddIconColumn(root, "Events", Anchor::kTopRight, 1);
+    // SEAM(GUIEventIcon): build the ten icons, hidden, in gui.eventColumn
+    gui.offerColumn = AddIconColumn(root, "Offers", Anchor::kTopLeft, -1);
+    // SEAM(GUISpecialEventIcon): build piggyBankIcon and moneyTreeIcon, hidden, in gui.offerColumn
+    gui.upComingSlot = Kit::Group(root, "Coming Up").At(Anchor::kBottomRight, -12, AdsConsts::kBannerHeight + 12);
+    return gui;
+}

@@ -1,0 +1,161 @@
+// The popups that a visit to the map may open with: update, connection, daily gift and the scripted offer.
+#include "map/map_controller.h"
+
+#include "core/const.h"
+#include "core/logger.h"
+#include "core/persistence/data_manager.h"
+#include "core/persistence/player_pref_consts.h"
+#include "core/persistence/player_pref_utils.h"
+#include "core/remote_config/records/app_configures.h"
+#include "core/remote_config/remote_config_manager.h"
+#include "core/utils.h"
+#include "economy/money_tree/money_tree_configures.h"
+#include "economy/offers/iap_script_const.h"
+#include "economy/offers/iap_scripts_manager.h"
+#include "economy/packs/iap_pack_configures.h"
+#include "economy/triggers/action_trigger_manager.h"
+#include "map/dotted_version.h"
+#include "map/hud/popup_queue.h"
+#include "platform/build_settings.h"
+#include "platform/clock.h"
+#include "ui/global/internet_checker.h"
+#include "ui/popups/gui_no_connection_popup.h"
+
+using namespace IAPScriptConst;
+using namespace PlayerPrefConsts;
+
+namespace {
+
+constexpr char kDailyFirstDay[] = "DAILY_FIRST_DAY";
+constexpr char kDailyLastReceivedDay[] = "DAILY_LAST_RECEIVED_DAY";
+// The values of SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT.
+constexpr int kFirstGiftReceived = 1;
+constexpr int kDailyGiftsRestarted = 2;
+
+std::string Describe(const IAPScript& script) {
+    const ActionTrigger trigger = script.actionTriggers.empty() ? ActionTrigger{} : script.actionTriggers.front();
+    return fmt::format("{} | Priority: {} | TAName: {} | TAValue: {} | RefId: {}", script.name, script.priority,
+                       trigger.key, trigger.value, script.refId);
+}
+
+// The gift that came with the first win must not use up today's, so both dates move to yesterday.
+void RestartDailyGiftsAfterFirstWin() {
+    if (PlayerPrefUtils::GetInt(SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT) != kFirstGiftReceived)
+        return;
+    const auto firstDay = Platform::DateTime::Parse(PlayerPrefUtils::GetString(kDailyFirstDay));
+    const auto lastReceived = Platform::DateTime::Parse(PlayerPrefUtils::GetString(kDailyLastReceivedDay));
+    if (!firstDay || !lastReceived || Zorvik::Utils::GetDifferenceDayBetween(*firstDay, *lastReceived) > 1)
+        return;
+    const std::string yesterday = Platform::GetClock().LocalNow().AddDays(-1).ToString();
+    PlayerPrefUtils::SetString(kDailyFirstDay, yesterday);
+    PlayerPrefUtils::SetString(kDailyLastReceivedDay, yesterday);
+    PlayerPrefUtils::SetInt(SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT, kDailyGiftsRestarted);
+    PlayerPrefUtils::Save();
+}
+
+} // namespace
+
+void MapController::HandleUpdateVersion() {
+    if (!DataManager::FirstTimeOpenMapSession())
+        return;
+    const auto order =
+        CompareVersions(Platform::ApplicationVersion(), RemoteConfigManager::Instance().UpdateVersion().lastestVersion);
+    if (PlayerPrefUtils::GetBool(SAVE_WAITING_FOR_UPDATING_VERSION)) {
+        PlayerPrefUtils::SetBool(SAVE_WAITING_FOR_UPDATING_VERSION, false);
+        PlayerPrefUtils::Save();
+        if (order == 0)
+            HandleUpdateRewards();
+    }
+    if (order < 0)
+        Popups().AddPopup(Const::POPUP_UPDATE_VERSION);
+}
+
+void MapController::HandleUpdateRewards() {
+    Popups().AddPopup(Const::POPUP_UPDATE_VERSION_REWARDS);
+}
+
+void MapController::CheckInternet() {
+    if (const Ref<InternetChecker> checker = InternetChecker::instance(); checker && !checker->InternetChecking())
+        GUINoConnectionPopup::Open();
+}
+
+void MapController::CheckDailyGift() {
+    RestartDailyGiftsAfterFirstWin();
+    // SEAM(DailyGiftManager): if it exists and UpdateDailyGift(), Popups().AddPopup(Const::POPUP_DAILY_REWARDS);
+}
+
+void MapController::ConfigureSpecialPopupsByScenario() {
+    ActionTriggerManager::Instance().UpdateGameProperties();
+    std::vector<std::string_view> types{SCRIPT_NAME_COLLECT_PIGGY_BANK, SCRIPT_NAME_RENEW_MONEY_TREE,
+                                        SCRIPT_NAME_SALE_OFF_1,         SCRIPT_NAME_SALE_OFF_2,
+                                        SCRIPT_NAME_OUT_OF_COIN,        SCRIPT_NAME_OUT_OF_BOOSTERS};
+    if (!PlayerPrefUtils::GetBool(PLAYER_REMOVED_ADS))
+        types.push_back(SCRIPT_NAME_REMOVE_ADS);
+
+    std::vector<IAPScript> candidates;
+    for (const std::string_view type : types)
+        if (const std::optional<IAPScript> script = IAPScriptsManager::Instance().HandleScriptsByType(type)) {
+            Logger::d("Available Script: {}", Describe(*script));
+            candidates.push_back(*script);
+        }
+    // Of several with the same priority, this finds the first.
+    if (!candidates.empty())
+        m_ActivedScript = *std::ranges::min_element(candidates, {}, &IAPScript::priority);
+}
+
+void MapController::ShowSpecialPopupsByScenario() {
+    if (!m_ActivedScript)
+        return;
+    const IAPScript script = *std::exchange(m_ActivedScript, std::nullopt);
+    IAPScriptsManager::Instance().ActiveScript(script);
+    Logger::e("Active Script: {}", Describe(script));
+
+    if (script.name == SCRIPT_NAME_COLLECT_PIGGY_BANK) {
+        ShowPiggyBankPopup();
+        return;
+    }
+    if (script.name == SCRIPT_NAME_RENEW_MONEY_TREE) {
+        ShowMoneyTreeAnnouncementPopup();
+        ShowRenewMoneyTreePopup();
+        return;
+    }
+    const IAPPack_Data* pack = RemoteConfigManager::Instance().IAPPacks().GetPackByRefId(script.name, script.refId);
+    if (!pack)
+        return;
+    if (script.name == SCRIPT_NAME_REMOVE_ADS) {
+        // SEAM(Remove_AdsGUIPopup): configure Const::POPUP_REMOVE_ADS with *pack and queue it
+    } else {
+        // SEAM(GUISpecialOfferPopup): configure Const::POPUP_SPECIAL_SALE_OFF with (script, *pack, no callback) and
+        // queue it
+    }
+}
+
+void MapController::ShowPiggyBankPopup() {
+    // SEAM(GUIPiggyBankPopup): configure Const::POPUP_PIGGY_BANK and queue it
+}
+
+void MapController::ShowMoneyTreeAnnouncementPopup() {
+    // SEAM(money tree popups): Popups().AddPopup(Const::POPUP_MONEY_TREE_ANNOUNCEMENT);
+}
+
+void MapController::ShowRenewMoneyTreePopup() {
+    // SEAM(money tree popups): Popups().AddPopup(Const::POPUP_RENEW_MONEY_TREE);
+}
+
+void MapController::ShowMoneyTreePopup() {
+    // SEAM(money tree popups): Popups().AddPopup(Const::POPUP_MONEY_TREE);
+}
+
+void MapController::OnPressedMoneyTreeIcon() {
+    if (RemoteConfigManager::Instance().MoneyTree().GetState() == MoneyTree_State::LOCKED) {
+        ShowMoneyTreeAnnouncementPopup();
+        ShowRenewMoneyTreePopup();
+    } else {
+        ShowMoneyTreePopup();
+    }
+}
+
+void MapController::ConfigureSaleOffIcons() {
+    // SEAM(GUISaleOffIcon): hide both saleOffIcons; for each of IAPScriptsManager's ActivingScripts named sale_off_1 or
+    // sale_off_2, show entry 0 or 1 and Configure(script)
+}
