@@ -36,7 +36,7 @@ repeat_until() {
 
 # The middle is where a popup's button stands; without a popup each click is a shot.
 shoot() {
-    for y in 64 70; do click 50 $y; done
+    for y in 64 74; do click 50 $y; done
     click $((20 + RANDOM % 60)) 40
 }
 
