@@ -1,7 +1,6 @@
 #include "app/scenes/gameplay_scene.h"
 
 #include "balls/rescue/rescue_character_spawner.h"
-#include "tutorial/tutorial_mask_controller.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/combo/combo_controller.h"
 #include "board/combo/combo_text.h"
@@ -19,15 +18,16 @@
 #include "core/persistence/user_type_handler.h"
 #include "engine/render/camera.h"
 #include "level_ui/board_gui_manager.h"
+#include "tutorial/tutorial_mask_controller.h"
 
 #include <algorithm>
 
 namespace {
 
 // From the cannon's pivot.
-constexpr Vec2 kMascotPlace{-5.5f, -2};
-constexpr Vec2 kBagPlace{-2.85f, -1.4f};
-constexpr Vec2 kTreePlace{6.35f, -0.3f};
+constexpr Vec2 kMascotPlace{-5.5f, -2.5f};
+constexpr Vec2 kBagPlace{-3.1f, -2.2f};
+constexpr Vec2 kTreePlace{6.2f, -0.5f};
 constexpr Vec2 kComboTextPlace{3.6f, 4.4f};
 
 // A screen taller than the layout sees more sky and grass rather than smaller balls, so distances hold everywhere.

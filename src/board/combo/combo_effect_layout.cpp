@@ -28,8 +28,9 @@ ComboEffect& ComboEffect::Build(Node& cannon) {
     combo.backgroundSuperSuperFiverEffect2 =
         AddEffect(node.AddChild("Right Fountain").At(7.5f, 1).SetLocalRotation(14), "combo_fountain", kGlowOrder);
 
+    // Behind the cannon: the stars have the colour of the next ball, and must not tint the loaded one.
     const auto stars = [&](const char* name, Color color) -> ParticleSystem& {
-        auto& effect = AddEffect(node.AddChild(name), "combo_cannon_stars", LayerOrderContants::TOPLAYER_BOX);
+        auto& effect = AddEffect(node.AddChild(name), "combo_cannon_stars", LayerOrderContants::UNDERLAYER_CANNON - 1);
         effect.SetStartColor(color);
         return effect;
     };

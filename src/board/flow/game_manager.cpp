@@ -18,6 +18,7 @@
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/remote_config_manager.h"
+#include "core/scene_names.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -169,13 +170,13 @@ void GameManager::BackToMap() {
 
 Routine GameManager::DoReloadScene() {
     co_await DoCloseLevel();
-    Engine::Scenes::Load("GamePlay");
+    Engine::Scenes::Load(SceneNames::kGamePlay);
 }
 
 Routine GameManager::DoLeaveForMap() {
     co_await DoCloseLevel();
     SoundManager::Instance().PlayHomeMusic();
-    Engine::Scenes::Load(IsDungeonMode(DataManager::SelectedLevelMode()) ? "Dungeon" : "Map");
+    Engine::Scenes::Load(IsDungeonMode(DataManager::SelectedLevelMode()) ? SceneNames::kDungeon : SceneNames::kMap);
 }
 
 Routine GameManager::DoCloseLevel() {

@@ -30,7 +30,7 @@ Meadow Meadow::Build(Node& parent) {
             {Sprite::Load("scenery/background_" + hour), Sprite::Load("scenery/foreground_" + hour)});
 
     ground.AddChild("Motes").At(0, 5).Add<ParticleSystem>("meadow_motes", kGroundOrder);
-    Node& bird = ground.AddChild("Bird").At(4.1f, 1.1f).SetLocalScale({-1, 1});
+    Node& bird = ground.AddChild("Bird").At(3.3f, 0.6f).SetLocalScale({-1, 1});
     bird.Add<Skeleton>("meadow_bird", kGroundOrder);
     bird.Add<PlayAnimationRandom>().listAnimDontLoop = {kBirdHopClip};
 
