@@ -29,3 +29,8 @@ const EventAnimationDataConfigures& EventAnimationDataConfigures::Get() {
 const EventAnimationDataField* EventAnimationDataConfigures::GetAnimationDataByName(std::string_view eventName) const {
     return ArrayExtensions::FindBy(items, &EventAnimationDataField::eventName, eventName);
 }
+
+std::string EventAnimationDataConfigures::DisplayName(std::string_view eventName) const {
+    const EventAnimationDataField* row = GetAnimationDataByName(eventName);
+    return row ? row->displayName : Platform::Translate("event_unnamed");
+}

@@ -21,4 +21,7 @@ struct EventAnimationDataConfigures {
 
     /// Null for a kind without a row.
     const EventAnimationDataField* GetAnimationDataByName(std::string_view eventName) const;
+
+    /// A plain "Event" for a kind without a row.
+    std::string DisplayName(std::string_view eventName) const;
 };

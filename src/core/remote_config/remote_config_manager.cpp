@@ -1,6 +1,7 @@
 #include "core/remote_config/remote_config_manager.h"
 
 #include "core/logger.h"
+#include "events/owed_rewards.h"
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/fetch_report.h"
 #include "core/remote_config/remote_records.h"
@@ -175,6 +176,7 @@ Routine RemoteConfigManager::HandleLoadedConfigures() {
     ActionTriggerManager::Instance().Configure();
     m_records->events.ConfigureAndSortAvailableEvents();
     co_await NextFrame{};
+    OwedRewards::Pay();
     m_records->events.ConfigureActiveEvents();
     co_await NextFrame{};
     IAPScriptsManager::Instance().ConfigureAndSortScripts(m_records->scripts);

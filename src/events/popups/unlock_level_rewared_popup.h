@@ -2,11 +2,11 @@
 #pragma once
 
 #include "events/event_reward_data.h"
-#include "events/popups/event_popup.h"
+#include "ui/screens/gui_base_popup.h"
 
 #include <vector>
 
-class UnlockLevel_Rewared_Popup : public EventPopup {
+class UnlockLevel_Rewared_Popup : public GUIBasePopup {
 public:
     enum class State { PLAY, CLOSE };
 

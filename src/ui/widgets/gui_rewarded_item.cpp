@@ -29,11 +29,17 @@ GUIRewardedItem::Items GUIRewardedItem::Reserve(Node& container, int count) {
 }
 
 GUIRewardedItem::Items GUIRewardedItem::ShowRewards(Node& container, const std::vector<EventRewardData>& rewards) {
+    return ShowRewards(container, rewards, [](const EventRewardData& reward) {
+        return (reward.name == "coin" ? "" : "x") + std::to_string(reward.amount);
+    });
+}
+
+GUIRewardedItem::Items GUIRewardedItem::ShowRewards(Node& container, const std::vector<EventRewardData>& rewards,
+                                                    std::string (*label)(const EventRewardData&)) {
     Items items = Reserve(container, static_cast<int>(rewards.size()));
     for (std::size_t i = 0; i < rewards.size(); ++i) {
-        const auto& [id, amount] = rewards[i];
-        const std::string& icon = RewardedItemConfigures::Get().GetRewardedItemByType(id).icon;
-        items[i]->Configure(Sprite::Load(icon), (id == "coin" ? "" : "x") + std::to_string(amount));
+        const std::string& icon = RewardedItemConfigures::Get().GetRewardedItemByType(rewards[i].name).icon;
+        items[i]->Configure(Sprite::Load(icon), label(rewards[i]));
         items[i]->UpdateMessage("");
     }
     return items;

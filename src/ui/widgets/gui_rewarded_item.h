@@ -17,6 +17,8 @@ public:
     static Items Reserve(Node& container, int count);
     // One item for each reward, with its icon and "500" for coins or "x2" for the rest.
     static Items ShowRewards(Node& container, const std::vector<EventRewardData>& rewards);
+    static Items ShowRewards(Node& container, const std::vector<EventRewardData>& rewards,
+                             std::string (*label)(const EventRewardData&));
 
     void Configure(Sprite icon, std::string content);
     void UpdateMessage(std::string message);
