@@ -113,10 +113,9 @@ void BoardGUIManager::ShowQuitStreakPopup(std::shared_ptr<EventPrefsAttribute> e
     Open<GUIQuitStreakPopup>(Const::POPUP_QUIT_IN_GAME_WITH_STREAK, PopupAction::NORMAL, eventAtt, callback);
 }
 
-void BoardGUIManager::ShowStreakPopup(GUIStreakPopup::State /*state*/,
+void BoardGUIManager::ShowStreakPopup(GUIStreakPopup::State state,
                                       std::function<void(GUIStreakPopup::ActionState)> onAnimationOutEnd) {
-    // SEAM(GUIStreakPopup): Open<GUIStreakPopup>(Const::POPUP_STREAK, PopupAction::FORCE, ...) instead
-    Invoke(onAnimationOutEnd, GUIStreakPopup::ActionState::NEXT_LEVEL);
+    Open<GUIStreakPopup>(Const::POPUP_STREAK, PopupAction::FORCE, state, onAnimationOutEnd);
 }
 
 void BoardGUIManager::ShowBoosterShopPopup(BoosterIndexEnum boosterIndex, std::vector<BoosterItem> boosters) {

@@ -19,6 +19,7 @@
 #include "map/nodes/level_select_button_spawner.h"
 #include "map/side_menu/gui_side_menu.h"
 #include "ui/global/global_ui_manager.h"
+#include "events/icons/gui_up_coming_event_controller.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ Routine MapController::DoStart() {
     co_await avatarMoved;
 
     ShowSpecialPopupsByScenario();
-    // SEAM(MapController events): = ConfigureGameEvents()
-    const bool queuedEventPopups = false;
+    const bool queuedEventPopups = ConfigureGameEvents();
     co_await NextFrame{};
 
     if (DataManager::SelectedLevelMode() == LevelMode::NORMAL && m_shownUnlockLevelTutorial &&
@@ -144,7 +144,7 @@ void MapController::ConfigureEventIcon() {
 }
 
 void MapController::ConfigureUpComingEvents() {
-    // SEAM(GUIUpComingEventController): m_upComingEventController->Configure(Events().FindUpComingEvents());
+    m_upComingEventController->Configure(Events().FindUpComingEvents());
 }
 
 void MapController::OpenDungeon(std::string_view dungeonName) {

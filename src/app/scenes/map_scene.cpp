@@ -17,6 +17,12 @@
 #include "ui/popups/gui_update_popup.h"
 #include "ui/popups/gui_update_rewards_popup.h"
 #include "ui/screens/scene_canvases.h"
+#include "events/icons/gui_up_coming_event_controller.h"
+#include "events/popups/gui_quest_event_popup.h"
+#include "events/popups/gui_quest_reward_popup.h"
+#include "events/popups/gui_end_event_popup.h"
+#include "events/popups/gui_up_coming_event_popup.h"
+#include "events/popups/unlock_level_rewared_popup.h"
 
 namespace {
 
@@ -60,16 +66,20 @@ void BuildMapScene() {
     ButtonClickChecker::Build(camera);
 
     const auto [safeArea, popups] = SceneCanvases::Build();
-    MapGUIManager::Build(safeArea);
-    Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
-    // SEAM(GUIUpComingEventController): the controller's m_upComingEventController, in the GUI's upComingSlot
+    const MapGUIManager& gui = MapGUIManager::Build(safeArea);
+    auto& controller = Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
+    controller.m_upComingEventController = GUIUpComingEventController::Build(*gui.upComingSlot);
 
     // SEAM(GUISaleOffIcon): the controller's two saleOffIcons, hidden, in the GUI's offerColumn
 
     LevelSelectGUIPopup::Build(popups);
     GUIUpdatePopup::Build(popups);
     GUIUpdateRewardsPopup::Build(popups);
-    // SEAM(MapController events): the event popups of the map
+    GUIQuestEventPopup::Build(popups);
+    GUIQuestRewardPopup::Build(popups);
+    GUIEndEventPopup::Build(popups);
+    GUIUpComingEventPopup::Build(popups);
+    UnlockLevel_Rewared_Popup::Build(popups);
 
     // SEAM(economy popups): the daily gift, remove ads, the piggy bank and the money tree
 }

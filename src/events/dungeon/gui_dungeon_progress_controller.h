@@ -18,7 +18,7 @@ public:
     void Configure(const EventInstance& eventAtt, QuestItemProgressAction action) override;
     void ConfigureStartPoint(int startPoint) override { m_startPoint = startPoint; }
     // Fills, or drains, to the instance's own point.
-    void StartAnimating() override { UpdateProgress(m_currentPoint); }
+    void Animate() override { UpdateProgress(m_currentPoint); }
     bool IsAnimating() const override { return m_state == AnimationState::ANIMATING; }
     void UpdateProgress(int currentProgressPoint);
 

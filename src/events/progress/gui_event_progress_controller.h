@@ -18,7 +18,7 @@ public:
     void Configure(const EventInstance& eventAtt,
                    QuestItemProgressAction action = QuestItemProgressAction::ANIMATE_FROM_START) override;
     void ConfigureStartPoint(int startPoint) override { m_startPoint = startPoint; }
-    void StartAnimating() override { UpdateProgress(m_currentPoint); }
+    void Animate() override { UpdateProgress(m_currentPoint); }
     bool IsAnimating() const override { return m_state == State::ANIMATING; }
     void UpdateProgress(int currentProgressPoint);
     void HideMessageText();

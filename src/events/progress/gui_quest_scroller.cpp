@@ -39,7 +39,7 @@ void GUIQuestScroller::Configure(std::vector<EventInstance> datas) {
     }
 }
 
-void GUIQuestScroller::StartAnimating() {
+void GUIQuestScroller::Animate() {
     m_state = State::ANIMATING;
     StartRoutine(DoAnimate());
 }
@@ -48,7 +48,7 @@ Routine GUIQuestScroller::DoAnimate() {
     Logger::d("Quest Count: {}", m_questItems.size());
     for (std::size_t i = 0; i < m_questItems.size(); ++i) {
         Logger::d("Animate Quest: {}", i);
-        m_questItems[i]->StartAnimating();
+        m_questItems[i]->Animate();
         while (m_questItems[i]->IsAnimating())
             co_await Seconds{kPollSeconds};
         Logger::d("Done Quest: {}", i);

@@ -15,7 +15,7 @@ public:
 
     // Builds the rows anew, and drops the listeners.
     void Configure(std::vector<EventInstance> datas);
-    void StartAnimating();
+    void Animate();
     State AnimateState() const { return m_state; }
 
     Ref<Node> container;

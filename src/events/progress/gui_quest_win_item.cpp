@@ -61,7 +61,7 @@ void GUIQuestWinItem::Configure(const EventInstance& eventAtt, QuestItemProgress
     questImage->SetSprite(kind->icon);
 }
 
-void GUIQuestWinItem::StartAnimating() {
+void GUIQuestWinItem::Animate() {
     m_state = State::ANIMATING;
     loadingEffect->SetActive(true);
     StartRoutine(DoFill(std::min(m_currentProgress, 1.0f)));

@@ -16,7 +16,7 @@ public:
     // Always fills from zero, whatever the action.
     void Configure(const EventInstance& eventAtt, QuestItemProgressAction action) override;
     void ConfigureStartPoint(int startPoint) override { m_startPoint = startPoint; }
-    void StartAnimating() override;
+    void Animate() override;
     bool IsAnimating() const override { return m_state == State::ANIMATING; }
     State AnimateState() const { return m_state; }
 

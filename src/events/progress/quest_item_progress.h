@@ -17,7 +17,6 @@ public:
     virtual Node& GetRectTransform() const { return GetNode(); }
     virtual void Configure(const EventInstance& eventAtt, QuestItemProgressAction action) = 0;
     virtual void ConfigureStartPoint(int startPoint) = 0;
-    // Not to be confused with the hook `Animate`, which runs every frame.
-    virtual void StartAnimating() = 0;
+    virtual void Animate() = 0;
     virtual bool IsAnimating() const = 0;
 };

@@ -9,6 +9,7 @@
 #include "events/event_remote_configures.h"
 #include "level_ui/results/booster_video_offer.h"
 #include "level_ui/results/result_popup_parts.h"
+#include "events/progress/gui_quest_scroller.h"
 
 namespace {
 
@@ -64,9 +65,10 @@ void GUILosePopup::OnShow() {
 
 void GUILosePopup::ConfigureRewardProgress() {
     const LevelMode mode = DataManager::SelectedLevelMode();
-    [[maybe_unused]] const auto rows =
+    const auto rows =
         HasEventMap(mode) ? std::vector<EventInstance>{} : ResultPopup::EventsOfMode(mode);
-    // SEAM(GUIQuestScroller): build it in m_progressSlot; with rows, activate the slot and Configure(rows)
+    m_questScroller->GetNode().SetActive(!rows.empty());
+    m_questScroller->Configure(rows);
 }
 
 void GUILosePopup::ConfigureDungeonProgress() {
@@ -88,7 +90,8 @@ void GUILosePopup::ConfigureDungeonProgress() {
 
 void GUILosePopup::OnAnimationInEnd() {
     GUIBasePopup::OnAnimationInEnd();
-    // SEAM(GUIQuestScroller): Animate() it if it shows
+    if (m_questScroller->GetNode().IsActiveSelf())
+        m_questScroller->Animate();
     // SEAM(GUIDungeon_ProgressController): if it shows, UpdateProgress with its own current point
 }
 

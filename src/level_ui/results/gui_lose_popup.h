@@ -5,6 +5,7 @@
 #include "ui/screens/gui_base_popup.h"
 
 class BoosterVideoOffer;
+class GUIQuestScroller;
 
 class GUILosePopup : public GUIBasePopup {
 public:
@@ -33,8 +34,9 @@ private:
     Ref<Node> m_closeButton;
     Ref<Node> m_okayButton;
     Ref<Node> m_replayButton;
-    // The room for the events' rows, or for an event map's progress.
+    // The room for an event map's progress.
     Ref<Node> m_progressSlot;
+    Ref<GUIQuestScroller> m_questScroller;
 
     RewardedVideo m_video;
     Action m_action = Action::BACK_TO_MAP;

@@ -6,6 +6,7 @@
 #include "level_ui/results/booster_video_offer.h"
 #include "level_ui/results/result_popup_parts.h"
 #include "ui/kit/kit.h"
+#include "events/progress/gui_quest_scroller.h"
 
 using ResultPopup::kSectionWidth;
 
@@ -20,6 +21,7 @@ GUILosePopup& GUILosePopup::Build(Node& parent) {
     Kit::Group(regret, "Mascot", {0, -100}).SetLocalScale(0.68f).Add<Skeleton>("mascot").Play("lose", true);
     Kit::Label(regret, Kit::Term("lose_message"), {0, -138}, 46, kSectionWidth);
 
+    popup.m_questScroller = GUIQuestScroller::Build(column);
     popup.m_progressSlot = Kit::Group(column, "Progress", {}, {kSectionWidth, 220}).SetActive(false);
     popup.m_retryWithBooster = BoosterVideoOffer::Build(column, LocalizationKeyConsts::RETRY_WITH_A, {});
     popup.m_retryWithBooster->onClick.Connect(&popup, &GUILosePopup::ReplayWithBooster);

@@ -24,6 +24,7 @@
 #include "level_ui/results/gui_win_content_animation.h"
 #include "level_ui/results/result_popup_parts.h"
 #include "platform/localization.h"
+#include "events/progress/gui_quest_scroller.h"
 
 #include <algorithm>
 
@@ -124,8 +125,8 @@ void GUIWinPopup::ConfigureRewardProgress() {
         const EventRemoteData* event = Events().GetEventByAttribute(row);
         return event && event->CanGetReward(row->progress, row->progressPoint);
     });
-    // SEAM(GUIQuestScroller): build it in m_questSlot; with rows, activate the slot and Configure(rows). DoAnimate
-    // polls IsAnimating
+    m_questScroller->GetNode().SetActive(!rows.empty());
+    m_questScroller->Configure(rows);
     ConfigureClaimButton(m_canClaimReward);
 }
 
@@ -137,7 +138,8 @@ void GUIWinPopup::ConfigureClaimButton(bool canShowClaim) {
 
 void GUIWinPopup::OnAnimationInEnd() {
     GUIBasePopup::OnAnimationInEnd();
-    // SEAM(GUIQuestScroller): Animate() it if it shows
+    if (m_questScroller->GetNode().IsActiveSelf())
+        m_questScroller->Animate();
 }
 
 Routine GUIWinPopup::DoAnimate(int starsGained) {
@@ -187,7 +189,8 @@ Routine GUIWinPopup::DoShowHighscore() {
 }
 
 bool GUIWinPopup::IsAnimating() const {
-    // SEAM(GUIQuestScroller): also while its AnimateState is ANIMATING
+    if (m_questScroller->AnimateState() == GUIQuestScroller::State::ANIMATING)
+        return true;
     // SEAM(GUIPiggyBankCollectCoin): also until its AnimationState is COMPLETED
     return m_state == State::ANIMATING;
 }

@@ -10,6 +10,7 @@
 class GUI3BoostersGroup;
 class GUIMiniTutorialPopup;
 class GUIWinContentAnimation;
+class GUIQuestScroller;
 
 class GUIWinPopup : public GUIBasePopup {
 public:
@@ -57,8 +58,7 @@ private:
     Ref<Node> m_closeButton;
     std::array<Ref<Image>, kStarCount> m_stars;
     std::array<Ref<ParticleSystem>, kStarCount> m_starsEffect;
-    // The room for the events' rows.
-    Ref<Node> m_questSlot;
+    Ref<GUIQuestScroller> m_questScroller;
     // The room for the piggy bank, beside the score.
     Ref<Node> m_piggyBankSlot;
     Ref<Node> m_streakRewardGroup;

@@ -8,6 +8,7 @@
 #include "level_ui/results/gui_win_content_animation.h"
 #include "level_ui/results/result_popup_parts.h"
 #include "ui/kit/kit.h"
+#include "events/progress/gui_quest_scroller.h"
 
 using ResultPopup::kSectionWidth;
 
@@ -50,7 +51,7 @@ GUIWinPopup& GUIWinPopup::Build(Node& parent) {
     Kit::Label(streak, Kit::Term("win_top_streak"), {-4, 0}, 34, 240);
     popup.m_streakRewardController = GUI3BoostersGroup::Build(streak, {172, 0}, {104, 104});
 
-    popup.m_questSlot = Kit::Group(column, "Quests", {}, {kSectionWidth, 220}).SetActive(false);
+    popup.m_questScroller = GUIQuestScroller::Build(column);
 
     Node& buttons = Kit::Group(column, "Buttons", {}, {kSectionWidth, 124});
     Kit::RoundButton(buttons, "replay", "ui/icon_replay", {-170, -4}).onClick.Connect(&popup, &GUIWinPopup::Replay);

@@ -7,6 +7,7 @@
 #include "economy/piggy_bank/piggy_bank_configures.h"
 #include "events/event_remote_configures.h"
 #include "platform/clock.h"
+#include "events/icons/gui_event_icon.h"
 
 namespace {
 
@@ -26,10 +27,15 @@ constexpr std::pair<std::string_view, ConfigureIcon> kEventIcons[] = {
     {Const::RM_EVENT_NAME_TOURNAMENT, &MapGUIManager::ConfigureTournamentEventIcon},
 };
 
-void ShowIcon(Ref<GUIEventIcon> /*icon*/, bool /*canShow*/, double /*startTime*/, double /*duration*/,
-              Countdown /*countdown*/) {
-    // SEAM(GUIEventIcon): SetActive(canShow); if shown and the countdown is not None, Configure(startTime, duration,
-    // countdown == Described)
+// As many as fit between the pause button and the strip of coming events.
+constexpr float kFullSizeIcons = 7;
+
+void ShowIcon(Ref<GUIEventIcon> icon, bool canShow, double startTime, double duration, Countdown countdown) {
+    Node& column = *icon->GetNode().SetActive(canShow).Parent();
+    const auto shown = static_cast<float>(std::ranges::count_if(column.Children(), &Node::IsActiveSelf));
+    column.SetLocalScale(kFullSizeIcons / std::max(shown, kFullSizeIcons));
+    if (canShow && countdown != Countdown::None)
+        icon->Configure(startTime, duration, countdown == Countdown::Described);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "ads/ads_consts.h"
 #include "core/audio/sound_manager.h"
 #include "ui/kit/kit.h"
+#include "core/const.h"
+#include "events/icons/gui_event_icon.h"
 
 namespace {
 
@@ -30,7 +32,16 @@ MapGUIManager& MapGUIManager::Build(Node& safeArea) {
     });
 
     gui.eventColumn = AddIconColumn(root, "Events", Anchor::kTopRight, 1);
-    // SEAM(GUIEventIcon): build the ten icons, hidden, in gui.eventColumn
+    gui.unlockLevelIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_UNLOCK_LEVEL);
+    gui.eventStreakIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_HOT_STREAK);
+    gui.eventSaveIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_SAVE_BABY);
+    gui.saveSquirrelsIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_SAVE_SQUIRRELS);
+    gui.collectChestnutIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_COLLECT_CHESTNUTS);
+    gui.collectStarsIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_COLLECT_STARS);
+    gui.levelRushIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_LEVEL_RUSH);
+    gui.climbTreeIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_CLIMB_TREE);
+    gui.treasureHuntIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_TREASURE_HUNT);
+    gui.tournamentIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_TOURNAMENT);
     gui.offerColumn = AddIconColumn(root, "Offers", Anchor::kTopLeft, -1);
     // SEAM(GUISpecialEventIcon): build piggyBankIcon and moneyTreeIcon, hidden, in gui.offerColumn
     gui.upComingSlot = Kit::Group(root, "Coming Up").At(Anchor::kBottomRight, -12, AdsConsts::kBannerHeight + 12);

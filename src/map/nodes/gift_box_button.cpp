@@ -9,6 +9,7 @@
 #include "map/hud/popup_queue.h"
 #include "map/nodes/map_avatar.h"
 #include "map/nodes/node_pool.h"
+#include "events/popups/unlock_level_rewared_popup.h"
 
 namespace {
 
@@ -74,5 +75,6 @@ void GiftBoxButton::OnClickBox() {
     if (const EventRemoteData* event = events.GetEventByAttribute(instance))
         if (const auto* milestone = ArrayExtensions::FindBy(event->conditions, &EventConditionData::time, m_levelId))
             rewards = milestone->rewards;
-    // SEAM(UnlockLevel_Rewared_Popup): configure Const::POPUP_UNLOCK_REWARDED with `rewards`, then Popups().Show it
+    Popups().GetScreenByName<UnlockLevel_Rewared_Popup>(Const::POPUP_UNLOCK_REWARDED).Configure(rewards);
+    Popups().Show(Const::POPUP_UNLOCK_REWARDED);
 }

@@ -2,7 +2,6 @@
 
 #include "core/const.h"
 #include "core/logger.h"
-#include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton.h"
 #include "events/event_animation_data_configures.h"
 #include "ui/kit/kit.h"
@@ -77,8 +76,6 @@ void GUISideMenu_EventItem::Configure(EventInstance eventAtt, State state) {
     const EventAnimationDataField* look = EventAnimationDataConfigures::Get().GetAnimationDataByName(name);
     Logger::d("Data null? {}", look == nullptr);
     Logger::d("Event Name {}", name);
-    // SEAM(event skeletons): drop this line once they all exist
-    look = look && Engine::Resources::Exists("skeletons/" + look->dataAsset + ".json") ? look : nullptr;
     characterAnimation->SetVisible(look != nullptr);
     if (look) {
         characterAnimation->Load(look->dataAsset);

@@ -7,6 +7,7 @@
 #include "map/map_controller.h"
 #include "map/side_menu/gui_side_menu.h"
 #include "ui/kit/kit.h"
+#include "events/popups/gui_up_coming_event_popup.h"
 
 using State = GUISideMenu_EventItem::State;
 
@@ -51,11 +52,11 @@ GUISideMenu_EventItem& GUISideMenu_Events::GetItem() {
     return item;
 }
 
-void GUISideMenu_Events::HandleOnPressedEvent(const EventInstance& /*eventAtt*/, State state) {
+void GUISideMenu_Events::HandleOnPressedEvent(const EventInstance& eventAtt, State state) {
     if (state == State::COMING) {
-        // SEAM(GUIUpComingEventPopup): configure Const::POPUP_UP_COMING_EVENT with eventAtt and queue it
+        GUIUpComingEventPopup::Open(eventAtt);
     } else {
-        // SEAM(MapController events): MapController::instance()->ShowEventPopupByEventName(eventAtt->eventName);
+        MapController::instance()->ShowEventPopupByEventName(eventAtt->eventName);
     }
     m_SideMenu->HideMenu();
 }

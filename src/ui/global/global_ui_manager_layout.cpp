@@ -12,6 +12,7 @@
 #include "ui/popups/gui_welcome_back_popup.h"
 #include "ui/screens/scene_canvases.h"
 #include "ui/widgets/canvas_resize.h"
+#include "events/popups/gui_streak_popup.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void GlobalUIManager::Build(Node& root) {
     // SEAM(GUIShopPopup): ui.m_shopPopup = GUIShopPopup::Build(popups);
     // SEAM(PurchasedCoin_GUI): ui.m_purchasedPopup and ui.m_purchasedFailedPopup
     ui.m_creditPopup = GUICreditPopup::Build(popups);
-    // SEAM(GUIStreakPopup): ui.m_streakPopup = GUIStreakPopup::Build(popups);
+    ui.m_streakPopup = GUIStreakPopup::Build(popups);
     ui.m_comebackPopup = GUIWelcomeBackPopup::Build(popups);
     ui.m_noConnectionPopup = GUINoConnectionPopup::Build(popups);
     // SEAM(GUISpecialOfferPopup): ui.m_saleOffPopup = GUISpecialOfferPopup::Build(popups);
