@@ -53,7 +53,7 @@ Pose PoseAt(Motion motion, double seconds) {
         return {.shift = {0, 0.2f * jump}, .scale = {1 - 0.07f * jump, 1 + 0.1f * jump + 0.02f * wave(1.6)}};
     }
     case Motion::Swim: {
-        const float heading = std::clamp(6 * wave(16, 0.25f), -1.0f, 1.0f);
+        const float heading = std::clamp(14 * wave(16, 0.25f), -1.0f, 1.0f);
         return {.shift = {0.6f * wave(16), 0.025f * wave(1.8)}, .scale = {heading, 1}};
     }
     case Motion::Flutter:

@@ -20,6 +20,9 @@ constexpr float kRoadClearance = 0.62f;
 constexpr float kBorderClearance = 0.85f;
 // A landmark stands in the bay across from its bend.
 constexpr Vec2 kBay{1.55f, -1.05f};
+// Of a picture's size: what is left without its empty corners and shadow, and what a landmark keeps to itself.
+constexpr float kSolidShare = 0.78f;
+constexpr float kLandmarkShare = 1.1f;
 constexpr float kLongestPhase = 60;
 
 Color ColorOf(const Json& text) {
@@ -33,8 +36,8 @@ Sprite SpriteOf(const Json& name) {
 // Sets a region's things down clear of the road, the borders and each other.
 class Planter {
 public:
-    Planter(Json things, const MapRoad::Stretch& stretch, Color light, std::uint64_t seed)
-        : m_things(std::move(things)), m_stretch(stretch), m_light(light), m_chance(seed) {}
+    Planter(Json things, const MapRoad::Stretch& stretch, std::uint64_t seed)
+        : m_things(std::move(things)), m_stretch(stretch), m_chance(seed) {}
 
     void PlaceLandmark(const Json& entry) {
         Vec2 at{entry["shift"][0].AsFloat(), entry["shift"][1].AsFloat()};
@@ -45,7 +48,7 @@ public:
             at += Vec2{bend.x < 0 ? kBay.x : -kBay.x, bend.y + kBay.y};
         }
         const std::vector<MapProp> pieces = PiecesOf(entry);
-        m_landmarks.push_back(BoundsOf(pieces.front(), at));
+        m_landmarks.push_back(BoundsOf(pieces.front(), at, kLandmarkShare));
         Put(pieces, at, {1, 1});
     }
 
@@ -60,7 +63,7 @@ public:
             const float x = Side() * m_chance.Range(beyond, kScatterHalfWidth);
             const Vec2 at{x, m_chance.Range(MapRegion::BorderAt(m_stretch.bends.front(), x) + margin,
                                             MapRegion::BorderAt(m_stretch.bends.back(), x) - margin)};
-            if (room > 0 && !Claim(at, room, BoundsOf(pieces.front(), at)))
+            if (room > 0 && !Claim(at, room, BoundsOf(pieces.front(), at, kSolidShare)))
                 continue;
             const float size = m_chance.Range(0.82f, 1.12f);
             Put(pieces, at, {pieces.front().motion == MapProp::Motion::Hop ? Side() * size : size, size});
@@ -93,10 +96,9 @@ private:
         return pieces;
     }
 
-    // Without the empty corners and the shadow.
-    static Rect BoundsOf(const MapProp& piece, Vec2 at) {
+    static Rect BoundsOf(const MapProp& piece, Vec2 at, float share) {
         const Rect art = piece.sprite.Bounds();
-        return Rect::FromCenter(at + art.Center() * piece.scale, art.Size() * piece.scale * 0.78f);
+        return Rect::FromCenter(at + art.Center() * piece.scale, art.Size() * piece.scale * share);
     }
 
     bool Claim(Vec2 at, float room, const Rect& bounds) {
@@ -122,15 +124,12 @@ private:
             prop.scale *= scale;
             prop.phase += phase;
             prop.footY = at.y;
-            if (!prop.glows)
-                prop.tint = prop.tint * m_light;
             m_props.push_back(prop);
         }
     }
 
     Json m_things;
     const MapRoad::Stretch& m_stretch;
-    Color m_light;
     Engine::RandomGenerator m_chance;
     std::vector<Rect> m_landmarks;
     std::vector<Plot> m_plots;
@@ -142,7 +141,7 @@ private:
 MapRegion MapRegion::Paint(std::size_t index) {
     const Json table = Json::Load(MapRoad::kTablePath);
     const Json entry = table["regions"][index];
-    Planter planter(table["things"], MapRoad::Shipped().Stretches().at(index), ColorOf(entry["light"]), index + 1);
+    Planter planter(table["things"], MapRoad::Shipped().Stretches().at(index), index + 1);
     for (const Json& landmark : entry["landmarks"].Items())
         planter.PlaceLandmark(landmark);
     for (const Json& scatter : entry["scatter"].Items())

@@ -29,13 +29,13 @@ void LevelSelectButton::Build(Node& root) {
     button.waterNode = root.AddChild("Lily Pad");
     button.waterNode->Add<SpriteRenderer>("map/node_lily", MapOrder::kNode);
     button.targetSpriteRenderer =
-        root.AddChild("Target").At(0, 0.16f).Add<SpriteRenderer>(Sprite{}, MapOrder::kNodeIcon);
+        root.AddChild("Target").At(0, 0.13f).Add<SpriteRenderer>(Sprite{}, MapOrder::kNodeIcon);
 
     button.normalStarSprite = Sprite::Load("map/node_star");
     button.grayStarSprite = Sprite::Load("map/node_star_empty");
     button.starsContainer = root.AddChild("Stars");
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
-        Node& star = button.starsContainer->AddChild("Star").At(0.37f * side, 0.69f - 0.11f * std::abs(side));
+        Node& star = button.starsContainer->AddChild("Star").At(0.37f * side, 0.66f - 0.12f * std::abs(side));
         star.SetLocalRotation(-18 * side).Add<SpriteRenderer>(button.grayStarSprite, MapOrder::kStars);
     }
 
@@ -66,7 +66,7 @@ void LevelSelectButton::OnSelect() {
 }
 
 void LevelSelectButton::ConfigureIcon(Sprite icon) {
-    constexpr float kIconPixels = 88;
+    constexpr float kIconPixels = 82;
     targetSpriteRenderer->SetSprite(icon);
     if (icon)
         targetSpriteRenderer->GetNode().SetLocalScale(kIconPixels / std::max(icon.Size().x, icon.Size().y));

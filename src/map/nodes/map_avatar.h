@@ -10,9 +10,9 @@ constexpr int kCircle = 10;
 constexpr int kNode = 20;
 constexpr int kNodeIcon = 30;
 constexpr int kStars = 40;
+constexpr int kAvatar = 45;
 constexpr int kNumber = 50;
 constexpr int kGiftBox = 60;
-constexpr int kAvatar = 70;
 } // namespace MapOrder
 
 struct MapAvatar {

@@ -20,7 +20,7 @@ constexpr float kShadowOverhang = 400;
 
 GUISideMenuButton& AddTab(GUISideMenu& menu, std::string name, std::string_view icon, int place,
                           void (GUISideMenu::*open)()) {
-    const Vec2 at{kPanelSize.x / 2 + 34, 100 - kPanelSize.y / 2 + kTabPitch * static_cast<float>(place)};
+    const Vec2 at{kPanelSize.x / 2 + 42, 100 - kPanelSize.y / 2 + kTabPitch * static_cast<float>(place)};
     Image& image = Kit::Plate(*menu.containerRectTransform, "map_ui/tab", at, kTabSize).SetRaycastTarget(true);
     Node& node = image.GetNode().SetName(std::move(name));
     Kit::Icon(node, icon, {10, 3}, 66);
@@ -58,8 +58,8 @@ GUISideMenu& GUISideMenu::Build(Node& safeArea) {
     menu.shadowBackgroundButton->onClick.Connect(&menu, &GUISideMenu::OnPressedBackground);
     menu.ResetShadowBackground();
 
-    menu.showedPosX = kPanelSize.x / 2 + 16;
-    menu.closedPosX = -kPanelSize.x / 2 - 4;
+    menu.showedPosX = kPanelSize.x / 2 + 14;
+    menu.closedPosX = -kPanelSize.x / 2 - 10;
     Node& panel = Kit::Group(root, "Panel", {}, kPanelSize).At(Anchor::kLeft, menu.closedPosX, kPanelY);
     menu.containerRectTransform = panel;
 

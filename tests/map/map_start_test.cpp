@@ -1,0 +1,69 @@
+#include "map/map_test.h"
+
+#include "map/dotted_version.h"
+#include "platform/build_settings.h"
+
+namespace {
+
+TEST(DottedVersion, ComparesNumberByNumber) {
+    EXPECT_TRUE(CompareVersions("1.9", "1.10") < 0);
+    EXPECT_TRUE(CompareVersions("2.0", "1.99.9") > 0);
+    EXPECT_TRUE(CompareVersions("1.2", "1.2.0") == 0);
+    EXPECT_TRUE(CompareVersions("1.2", "1.3-beta") < 0);
+    EXPECT_TRUE(CompareVersions("1.0.0", "") > 0);
+}
+
+class MapStart : public MapTest {
+protected:
+    void SetLatestVersion(const std::string& version) {
+        Substitute("remote/UpdateConfig.json",
+                   Json::Object().Set("update", Json::Object().Set("lastest_version", version)).Dump());
+    }
+};
+
+TEST_F(MapStart, OffersAnUpdateOncePerRunAndThanksForOne) {
+    SetLatestVersion("99.0");
+    Launch(8);
+    Play("until popup Popup_Update\ntap close\nwait 1\nmap\nwait 1");
+    EXPECT_EQ(Popups().ScreenQueueCount(), 0);
+
+    SetLatestVersion(Platform::ApplicationVersion());
+    Play("set save_waiting_for_updating_version 1\nrestart\nmap\nuntil popup Popup_UpdateVersionRewards");
+    Play("expect save_waiting_for_updating_version 0");
+}
+
+TEST_F(MapStart, MovesTheFirstWinsGiftToYesterdayUnlessItsDateIsUnreadable) {
+    Launch(8, R"(set save_first_time_open "2027-01-04T08:00:00"
+        set SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 1
+        set DAILY_FIRST_DAY "2027-01-04T09:00:00"
+        set DAILY_LAST_RECEIVED_DAY "soon")");
+    Play(R"(expect SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 1
+        set DAILY_FIRST_DAY "2027-01-04T09:00:00"
+        set DAILY_LAST_RECEIVED_DAY "2027-01-04T09:00:00"
+        map
+        expect SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 2)");
+    EXPECT_THAT(PlayerPrefUtils::GetString("DAILY_LAST_RECEIVED_DAY"), testing::StartsWith("2027-01-03"));
+}
+
+TEST_F(MapStart, TappingPlayOrBackOverAndOverStillArrives) {
+    Launch(8, "set SAVE_FIRST_TIME_CLICK_PLAY 1");
+    const auto hammer = [&](const std::string& button) {
+        Play("until button " + button);
+        const Vec2 place = driver->FindButton(button)->position;
+        for (int i = 0; i < 12; ++i)
+            driver->Tap(place);
+    };
+    Play("click pause");
+    hammer("back");
+    Play("until scene Home");
+    hammer("play");
+    Play("until scene Map\nclick level_8\nuntil popup Popup_LevelSelect\nevents");
+    hammer("play");
+    Play("until scene GamePlay\nexpect current_lvl 8");
+    int starts = 0;
+    for (const Json& event : Play("events")["events"].Items())
+        starts += event["name"].AsString() == "start_level";
+    EXPECT_EQ(starts, 1);
+}
+
+} // namespace
