@@ -1,0 +1,37 @@
+// The pieces that the shop, the offers and the savings have in common.
+#pragma once
+
+#include "ui/kit/kit.h"
+
+#include <string>
+
+class GUIRewardedItem;
+
+namespace EconomyKit {
+
+// A red pennant, 184 by 54. Returns its text, a child of the pennant's node.
+Text& Tag(Node& parent, Vec2 at);
+// Shows the banner on a Tag, or hides the tag when there is none.
+void ShowBanner(Text& tag, const std::string& banner);
+
+// A picture of coins with their amount in gold across its foot.
+GUIRewardedItem& CoinPile(Node& parent, Vec2 at, float size);
+// A skeleton at that scale, on a node of its own.
+Skeleton& Figure(Node& parent, std::string_view skeleton, Vec2 at, float scale = 1);
+// A Figure of about 300 by 300 before turning rays.
+Skeleton& GlowingFigure(Node& parent, std::string_view skeleton, Vec2 at, float scale = 1);
+// A shower of coins that waits for Play.
+ParticleSystem& CoinBurst(Node& parent, Vec2 at);
+
+// "FOR $3 (USD)", with the number large.
+std::string DollarPrice(int dollars);
+
+// A label that grows, rises to the height of 80 in its parent and shrinks away.
+struct Rise {
+    float growSeconds;
+    float riseSeconds;
+    float shrinkSeconds;
+};
+Tween RiseAndVanish(Node& label, const Rise& rise);
+
+} // namespace EconomyKit
