@@ -11,6 +11,7 @@
 #include "core/remote_config/remote_config_manager.h"
 #include "core/scene_names.h"
 #include "core/utils.h"
+#include "economy/shop/gui_shop_popup.h"
 #include "economy/triggers/action_trigger_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -242,5 +243,6 @@ void HomeManager::HandleOnPressedBack() {
 }
 
 void HomeManager::PreConfigurePopups() {
-    // SEAM(GUIShopPopup): PopupManager()->GetScreenByName<GUIShopPopup>(Const::POPUP_IAP_SHOP).Configure, no callback
+    if (const Ref<ScreenManager> popups = GlobalUIManager::Instance().PopupManager())
+        popups->GetScreenByName<GUIShopPopup>(Const::POPUP_IAP_SHOP).Configure({});
 }

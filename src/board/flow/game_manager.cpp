@@ -19,6 +19,7 @@
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "core/scene_names.h"
+#include "economy/shop/gui_shop_popup.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -206,12 +207,12 @@ void GameManager::ShowLevelInfoPopup() {
     popups->AddPopup(LevelSelectGUIPopup::kName);
 }
 
-void GameManager::OpenShop(Action /*completed*/) {
+void GameManager::OpenShop(Action completed) {
     if (!InternetChecker::instance()->InternetChecking()) {
         GUINoConnectionPopup::Open();
         return;
     }
-    // SEAM(GUIShopPopup): configure "IAP Shop Popup" with `completed` and queue it with PopupAction::FORCE
+    GUIShopPopup::Open(std::move(completed));
 }
 
 void GameManager::UseBooster(BoosterIndexEnum boosterIndex) {

@@ -6,6 +6,8 @@
 #include "core/remote_config/remote_config_manager.h"
 #include "core/remote_config/remote_values.h"
 #include "core/utils.h"
+#include "economy/offers/iap_script_const.h"
+#include "economy/packs/iap_pack_configures.h"
 #include "economy/rewards/rewards.h"
 #include "economy/triggers/action_trigger_manager.h"
 #include "events/event_remote_configures.h"
@@ -80,6 +82,13 @@ void MoneyTreeConfigures::RenewTree() {
     m_unlockedPayMode = true;
     m_startTime = GetTimeInSecond();
     SaveActivatedData();
+}
+
+const IAPPack_Data* MoneyTreeConfigures::RenewalPack() const {
+    if (!currentData)
+        return nullptr;
+    return RemoteConfigManager::Instance().IAPPacks().GetPackByRefId(IAPScriptConst::SCRIPT_NAME_RENEW_MONEY_TREE,
+                                                                     currentData->refId);
 }
 
 int MoneyTreeConfigures::GetCurrentDay() const {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+struct IAPPack_Data;
+
 enum class MoneyTree_State { LOCKED, CAN_COLLECT, WAITING_COLLECT };
 
 /// One configured money tree. Its triggers identify it.
@@ -44,6 +46,8 @@ public:
 
     /// Starts a paid period today.
     void RenewTree();
+    /// Null without a tree, or when the tree has no pack.
+    const IAPPack_Data* RenewalPack() const;
 
     /// The day of the period, from 1, and its length.
     int GetCurrentDay() const;

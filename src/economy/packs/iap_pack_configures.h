@@ -30,4 +30,6 @@ struct IAPPackConfigures {
 
     /// Null when there is no such pack.
     const IAPPack_Data* GetPackByRefId(std::string_view packType, int refId) const;
+    /// The pack that removes the ads wherever no script names one.
+    const IAPPack_Data* GetRemoveAdsPack() const { return GetPackByRefId("remove_ad", 1); }
 };

@@ -4,6 +4,7 @@
 #include "board/flow/game_manager.h"
 #include "board/turn/board_manager.h"
 #include "board/view/board_spawner.h"
+#include "economy/rewards/rewards.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -23,10 +24,14 @@ BoosterInventory& Inventory() {
 
 const char* BallIconOf(BallType type) {
     switch (type) {
-    case BallType::BoosterFireball: return BoardSpawner::fireballBoosterSprite;
-    case BallType::BoosterRocket: return BoardSpawner::rocketBoosterSprite;
-    case BallType::BoosterLighting: return BoardSpawner::lightingBoosterSprite;
-    default: return BoardSpawner::lockSprite;
+    case BallType::BoosterFireball:
+        return BoardSpawner::fireballBoosterSprite;
+    case BallType::BoosterRocket:
+        return BoardSpawner::rocketBoosterSprite;
+    case BallType::BoosterLighting:
+        return BoardSpawner::lightingBoosterSprite;
+    default:
+        return BoardSpawner::lockSprite;
     }
 }
 
@@ -53,10 +58,12 @@ void GUIBoosterBar::Configure() {
     rainbowBooster->onPressed.Connect(this, &GUIBoosterBar::OnPressedRainbow);
     randomBooster->onPressed.Connect(this, &GUIBoosterBar::OnPressedRandomBooster);
     swap3BallsBooster->onPressed.Connect(this, &GUIBoosterBar::OnPressedSwap3Balls);
+    Rewards::Signals().onBoostersChanged.Connect(this, [this](const std::string&, int) { UpdateGUI(); });
     UpdateGUI();
 }
 
 void GUIBoosterBar::Reset() {
+    Rewards::Signals().onBoostersChanged.Disconnect(this);
     for (const BoosterIndexEnum slot : kSlots)
         ButtonOf(slot).onPressed.Disconnect(this);
 }
@@ -78,7 +85,8 @@ Sprite GUIBoosterBar::GetTextureBooster(BoosterIndexEnum boosterIndex, bool isLo
 }
 
 GUIBooster& GUIBoosterBar::ButtonOf(BoosterIndexEnum slot) const {
-    return *std::array{longAimBooster, rainbowBooster, randomBooster, swap3BallsBooster}.at(static_cast<std::size_t>(slot));
+    return *std::array{longAimBooster, rainbowBooster, randomBooster, swap3BallsBooster}.at(
+        static_cast<std::size_t>(slot));
 }
 
 void GUIBoosterBar::OnPressedLongAim() {

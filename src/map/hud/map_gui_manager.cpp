@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "economy/rewards/rewards.h"
+#include "economy/shop/gui_shop_popup.h"
 #include "engine/core/run_state.h"
 #include "engine/text/text.h"
 #include "map/hud/back_to_home.h"
@@ -54,8 +55,7 @@ void MapGUIManager::ShowGoldShop() {
         GUINoConnectionPopup::Open();
         return;
     }
-    // SEAM(GUIShopPopup): configure Const::POPUP_IAP_SHOP with WhileAlive([this] { UpdateGold(); }) and queue it with
-    // FORCE
+    GUIShopPopup::Open(WhileAlive([this] { UpdateGold(); }));
 }
 
 void MapGUIManager::OpenSelectLevelPopup(int level) {

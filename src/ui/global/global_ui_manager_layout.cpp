@@ -1,4 +1,7 @@
 #include "core/debug/fps_display.h"
+#include "economy/piggy_bank/gui_piggy_bank_breaking.h"
+#include "economy/shop/gui_shop_popup.h"
+#include "economy/shop/purchased_coin_gui.h"
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton.h"
 #include "map/hud/target_screen.h"
@@ -43,15 +46,16 @@ void GlobalUIManager::Build(Node& root) {
 
     Node& popups = root.AddChild("Popups").Stretch();
     ui.m_popupsContainer = popups;
-    // SEAM(GUIShopPopup): ui.m_shopPopup = GUIShopPopup::Build(popups);
-    // SEAM(PurchasedCoin_GUI): ui.m_purchasedPopup and ui.m_purchasedFailedPopup
+    ui.m_shopPopup = GUIShopPopup::Build(popups);
+    ui.m_purchasedPopup = PurchasedCoin_GUI::Build(popups);
+    ui.m_purchasedFailedPopup = PurchasedCoin_GUI::BuildFailed(popups);
     ui.m_creditPopup = GUICreditPopup::Build(popups);
     ui.m_streakPopup = GUIStreakPopup::Build(popups);
     ui.m_comebackPopup = GUIWelcomeBackPopup::Build(popups);
     ui.m_noConnectionPopup = GUINoConnectionPopup::Build(popups);
     // SEAM(GUISpecialOfferPopup): ui.m_saleOffPopup = GUISpecialOfferPopup::Build(popups);
     // SEAM(GUIHighPackPopup): ui.m_highPackPopup = GUIHighPackPopup::Build(popups);
-    // SEAM(GUIPiggyBankBreaking): ui.m_breakPiggyBank = GUIPiggyBankBreaking::Build(popups);
+    ui.m_breakPiggyBank = GUIPiggyBankBreaking::Build(popups);
     for (const Ref<Node>& popup : popups.Children())
         popup->SetActive(false);
 
