@@ -1,24 +1,20 @@
 #include "ads/ads_configures.h"
 
 #include "ads/ads_consts.h"
+#include "core/array_extensions.h"
 
-#include <algorithm>
+using namespace ArrayExtensions;
 
 bool RemoteAdsData::CheckIfCanShowAdsAtLevel(int levelIndex) const {
-    return std::ranges::find(ignoreLevels, levelIndex) == ignoreLevels.end();
+    return !Contains(ignoreLevels, levelIndex);
 }
 
 const RemoteAdsData* AdsConfigures::GetAdsDataByType(std::string_view type) const {
-    const auto found = std::ranges::find(configures, type, &RemoteAdsData::type);
-    return found == configures.end() ? nullptr : &*found;
+    return FindBy(configures, &RemoteAdsData::type, type);
 }
 
 const RemoteAdsData* AdsConfigures::GetAdsDataByScreen(std::string_view screenName) const {
-    for (const RemoteAdsData& data : configures) {
-        if (std::ranges::find(data.screens, screenName) != data.screens.end())
-            return &data;
-    }
-    return nullptr;
+    return FindFirst(configures, [=](const RemoteAdsData& data) { return Contains(data.screens, screenName); });
 }
 
 const RemoteAdsData* AdsConfigures::GetBannerAdsData() const {

@@ -6,6 +6,7 @@
 #include "ads/networks/marvo_manager.h"
 #include "ads/presenter/ad_presenter.h"
 #include "analytics/analytics_helper.h"
+#include "core/const.h"
 #include "core/persistence/data_manager.h"
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
@@ -266,7 +267,7 @@ void AdsManager_All::RewardedVideoSkipped() {
 void AdsManager_All::LogAdsToSorrel(const std::string& screen, const std::string& network) {
     using Zorvik::Analytics::AnalyticsHelper;
     Log::Debug("Log Ads To Sorrel: {}", screen);
-    AnalyticsHelper::Send("watch_rewarded_video",
+    AnalyticsHelper::Send(Const::KEY_WATCHED_VIDEO,
                           {AnalyticsHelper::Number("level", CurrentLevel()), {"screen", screen}, {"network", network}},
                           {AnalyticsHelper::Mode()});
 }

@@ -1,5 +1,6 @@
 #include "analytics/analytics_helper.h"
 
+#include "core/const.h"
 #include "core/persistence/data_manager.h"
 #include "core/utils.h"
 #include "platform/build_settings.h"
@@ -42,55 +43,58 @@ void AnalyticsHelper::SetUserProperty(const std::string& key, const std::string&
 }
 
 void AnalyticsHelper::StartEvent(const std::string& eventName) {
-    Send("start_event", {Level(), {"event_name", eventName}});
+    Send(Const::KEY_START_EVENT, {Level(), {"event_name", eventName}});
 }
 
 void AnalyticsHelper::OutOfMove(int bonusMoves, int gold) {
-    SendMovesBought("out_of_move", bonusMoves, gold);
+    SendMovesBought(Const::KEY_OUT_OF_MOVE, bonusMoves, gold);
 }
 
 void AnalyticsHelper::BuyMoves(int bonusMoves, int gold) {
-    SendMovesBought("buy_moves", bonusMoves, gold);
+    SendMovesBought(Const::KEY_BUY_MOVES, bonusMoves, gold);
 }
 
 void AnalyticsHelper::GameOver(int shootedBalls, int score, int gainedStar, int timePlayed) {
-    SendLevelEnd("game_over", shootedBalls, score, gainedStar, timePlayed);
+    SendLevelEnd(Const::KEY_GAME_OVER, shootedBalls, score, gainedStar, timePlayed);
 }
 
 void AnalyticsHelper::Win(int shootedBalls, int score, int stars, int timePlayed) {
-    SendLevelEnd("game_complete", shootedBalls, score, stars, timePlayed);
+    SendLevelEnd(Const::KEY_GAME_COMPLETE, shootedBalls, score, stars, timePlayed);
 }
 
 void AnalyticsHelper::Back(const std::string& screenName) {
-    Send("back", {Level(), {"screen", screenName}}, {Mode()});
+    Send(Const::KEY_BACK, {Level(), {"screen", screenName}}, {Mode()});
 }
 
 void AnalyticsHelper::Replay(const std::string& screen) {
-    Send("replay", {Level(), {"screen", screen}}, {Mode()});
+    Send(Const::KEY_REPLAY, {Level(), {"screen", screen}}, {Mode()});
 }
 
 void AnalyticsHelper::Next() {
-    Send("next", {Level()}, {Mode()});
+    Send(Const::KEY_NEXT, {Level()}, {Mode()});
 }
 
 void AnalyticsHelper::BuyBooster(const std::string& booster, int amount, int coinPrize, const std::string& action) {
-    Send("buy_booster",
-         {Level(), {"item", booster}, {"action", action}, Number("number_item", amount),
+    Send(Const::KEY_BUY_BOOSTER,
+         {Level(),
+          {"item", booster},
+          {"action", action},
+          Number("number_item", amount),
           Number("number_coin", coinPrize)},
          {Mode()});
 }
 
 void AnalyticsHelper::UsedBooster(const std::string& booster) {
-    Send("used_booster", {Level(), {"item", booster}}, {Mode()});
+    Send(Const::KEY_USED_BOOSTER, {Level(), {"item", booster}}, {Mode()});
 }
 
 void AnalyticsHelper::Send(const std::string& name, Parameters leading, const Parameters& trailing) {
     if (!Platform::Services::Exist())
         return;
     Parameters all = std::move(leading);
-    all.push_back(Number("day_back", DataManager::DayBack()));
-    all.push_back(Number("time_sleep", DataManager::TimeSleep()));
-    all.push_back(Number("user_type", DataManager::UserType()));
+    all.push_back(Number(Const::KEY_DAY_BACK, DataManager::DayBack()));
+    all.push_back(Number(Const::KEY_TIME_SLEEP, DataManager::TimeSleep()));
+    all.push_back(Number(Const::KEY_USER_TYPE, DataManager::UserType()));
     all.insert(all.end(), trailing.begin(), trailing.end());
     Platform::GetAnalytics().LogEvent(name, std::move(all));
 }

@@ -242,4 +242,18 @@ TEST_F(AdsTest, ASecondRequestDuringALoadIsDropped) {
     EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Requesting Video Reward!!!")));
 }
 
+TEST_F(AdsTest, AListenerMayAskForTheNextVideo) {
+    Start({Video({"marvo"})});
+    ads->onWatchVideoReward.Connect(ads.Get(), [this](bool) {
+        if (results.size() == 1)
+            ads->ShowAdsByScreen("out_of_move");
+    });
+
+    ads->ShowAdsByScreen("unlisted");
+    Wait(kLongerThanAVideo);
+    Tap("close");
+
+    EXPECT_THAT(results, ElementsAre(false, true));
+}
+
 } // namespace

@@ -1,6 +1,8 @@
+#include "board/level/level_data.h"
 #include "core/game_services_test.h"
 #include "core/persistence/data_manager.h"
 #include "core/persistence/user_type_handler.h"
+#include "core/utils.h"
 
 using namespace testing;
 using namespace PlayerPrefConsts;
@@ -31,6 +33,22 @@ TEST_F(Progress, AResultIsReplacedWholeAndOnlyByAHigherScore) {
     DataManager::SetHighestPlayedLevel(9);
     DataManager::SetHighestPlayedLevel(4);
     EXPECT_EQ(DataManager::GetHighestLevel(), 9);
+}
+
+TEST_F(Progress, TheListOfTargetsAgreesWithTheLevelFiles) {
+    DataManager::ConfigureLevelTargetDatas();
+    for (const int level : {1, 2, 10}) {
+        const std::shared_ptr<LevelData> data = Zorvik::Utils::LoadLevelDataById(level);
+        ASSERT_TRUE(data) << level;
+        EXPECT_THAT(DataManager::GetTargetDataByLevel(level),
+                    Pointee(FieldsAre(static_cast<int>(data->targetBallType), data->targetBallAmount)));
+    }
+
+    const int lastLevel = static_cast<int>(DataManager::LevelTargetDatas().size());
+    EXPECT_TRUE(DataManager::GetTargetDataByLevel(lastLevel));
+    EXPECT_FALSE(DataManager::GetTargetDataByLevel(lastLevel + 1));
+    EXPECT_FALSE(DataManager::GetTargetDataByLevel(0));
+    EXPECT_FALSE(Zorvik::Utils::LoadLevelDataById(0));
 }
 
 TEST_F(Progress, TheSelectedLevelIsLoadedOncePerRun) {

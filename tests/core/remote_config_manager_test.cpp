@@ -186,4 +186,18 @@ TEST_F(RemoteConfigLoading, TheSecondaryReaderCopiesOnlyValuesThatAreNotEmpty) {
     EXPECT_FALSE(second);
 }
 
+TEST_F(RemoteConfigLoading, ASecondInitializationReplacesTheProductsAndTheirPrices) {
+    const auto selling = [](int money) {
+        return fmt::format(R"({{"product_id": [{{"id": "coins", "money": {}}}]}})", money);
+    };
+    Initialize({{PlayerPrefConsts::RM_PRODUCT_IDS_CONFIG, selling(5)}});
+
+    PlayerPrefUtils::SetString(PlayerPrefConsts::RM_PRODUCT_IDS_CONFIG, selling(3));
+    Platform::GetReachability().SetReachable(false);
+    Config().Initialize();
+    StepUntilInitialized();
+
+    EXPECT_THAT(Config().RM_listProduct(), ElementsAre(FieldsAre("coins", _, 3)));
+}
+
 } // namespace

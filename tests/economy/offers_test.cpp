@@ -163,4 +163,12 @@ TEST_F(Offers, DamagedSavedListsAreLoggedAndKeptAsFarAsTheyRead) {
     EXPECT_TRUE(errors.Contains("Parse Actived Scripts Error: "));
 }
 
+TEST_F(Offers, TwoEqualScriptsRunAsOneAfterARestart) {
+    for (int run = 0; run < 3; ++run) {
+        Start(25, Sale("10,10", 3600));
+        EXPECT_EQ(Offered(), 10);
+        EXPECT_THAT(Scripts().ActivingScripts(), SizeIs(1));
+    }
+}
+
 } // namespace
