@@ -123,6 +123,16 @@ TEST_F(ContinuePopupsTest, OfflineWithTooFewCoinsTheOfferComesBackAndStillAnswer
     Play("expect gold 49");
 }
 
+TEST_F(ContinuePopupsTest, WithTooFewCoinsTheShopStepsInAndTheOfferComesBack) {
+    Begin(49);
+    RunOut();
+    Play("click buy\nuntil popup \"IAP Shop Popup\"\nset gold 61\ntap close");
+    Play(kUntilOffer);
+    EXPECT_EQ(Offer().totalCoinText->GetText(), "61");
+    Play("tap buy");
+    ExpectToPlayOnWith(5, 11);
+}
+
 TEST_F(ContinuePopupsTest, WithNothingToSellEveryOfferAnswersNotBought) {
     Begin(500);
     RemoteConfigManager::Instance().RM_OOMConfigures().configures.clear();
@@ -188,9 +198,8 @@ TEST_F(ContinuePopupsTest, QuittingAfterAShotWarnsOfTheStreak) {
     Board().ChangeAmmoWithAnimation(5);
     Play("click pause\nwait 1\ntap back\nuntil text \"2 win streak\"\nclick close\nuntil aiming");
     streak->progress = 3;
-    Play("click pause\nwait 1\ntap back\nuntil text \"3 win streak\"\nclick quit\nwait 1");
-    Play("until no popup \"Quit Event Streak Popup\"\nwait 2");
-    EXPECT_TRUE(Level().State() == Zorvik::GameState::Lose || Hub().popupManager->ScreenQueueCount() > 0);
+    Play("click pause\nwait 1\ntap back\nuntil text \"3 win streak\"\nclick quit");
+    Play("until popup \"Streak Event Popup\"");
 }
 
 TEST_F(ContinuePopupsTest, TheLostProgressListsEventsTheirRewardsTheTargetsAndTheStars) {
