@@ -53,7 +53,7 @@ TEST_F(MapStart, TappingPlayOrBackOverAndOverStillArrives) {
         for (int i = 0; i < 12; ++i)
             driver->Tap(place);
     };
-    Play("click pause");
+    Play("wait 1\ntap pause\nwait 1");
     hammer("back");
     Play("until scene Home");
     hammer("play");

@@ -22,8 +22,13 @@ protected:
     using Json = Engine::Json;
 
     MapTest() {
-        namespace fs = std::filesystem;
-        fs::copy(m_shippedAssets, m_assets.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_shippedAssets)) {
+            const auto link = m_assets.Path() / entry.path().lexically_relative(m_shippedAssets);
+            if (entry.is_directory())
+                std::filesystem::create_directory(link);
+            else
+                std::filesystem::create_symlink(entry.path(), link);
+        }
         Engine::Resources::SetRoot(m_assets.Path());
         Json levels = Json::Array();
         for (int i = 0; i < MapRoad::kLevelCount; ++i)
