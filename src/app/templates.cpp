@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager_all.h"
 #include "analytics/tallix_manager.h"
+#include "app/scenes/dungeon_scene.h"
 #include "app/scenes/gameplay_scene.h"
 #include "app/scenes/home_scenes.h"
 #include "app/scenes/map_scene.h"
@@ -13,6 +14,7 @@
 #include "core/scene_names.h"
 #include "engine/scene/scenes.h"
 #include "level_ui/level_ui_templates.h"
+#include "map/event_map/event_map_art.h"
 #include "map/map_templates.h"
 #include "ui/global/global_ui_manager.h"
 
@@ -22,6 +24,7 @@ void RegisterTemplates() {
     RegisterAudioTemplates();
     RegisterBoardTemplates();
     RegisterColorBallTemplates();
+    RegisterEventMapTemplates();
     RegisterMapTemplates();
     RegisterGlobalUITemplates();
     RegisterLevelUiTemplates();
@@ -34,4 +37,5 @@ void RegisterScenes() {
     Engine::Scenes::Register("Home", BuildHomeScene);
     Engine::Scenes::Register("GamePlay", BuildGamePlayScene);
     Engine::Scenes::Register(SceneNames::kMap, BuildMapScene);
+    Engine::Scenes::Register(SceneNames::kDungeon, BuildDungeonScene);
 }

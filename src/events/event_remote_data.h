@@ -33,6 +33,9 @@ struct EventRemoteData {
 
     int ConditionCount() const { return static_cast<int>(conditions.size()); }
 
+    /// The points of the last milestone, or 0. For an event with a map, the number of its levels.
+    int LastTarget() const { return conditions.empty() ? 0 : conditions.back().time; }
+
     /// The milestone at that index, or null.
     const EventConditionData* GetCondition(int index) const;
 

@@ -3,6 +3,8 @@
 #include "core/persistence/data_manager.h"
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
+#include "events/daily_quest/gui_daily_quest_popup.h"
+#include "events/dungeon/gui_dungeon_event_popup.h"
 #include "events/live_events.h"
 #include "events/owed_rewards.h"
 #include "events/popups/gui_end_event_popup.h"
@@ -225,7 +227,11 @@ void MapController::ShowStreakPopup() {
 }
 
 void MapController::ShowDailyQuestPopup() {
-    // SEAM(GUIDailyQuestPopup): configure POPUP_DAILY_QUEST_EVENT (on CLOSE: OpenNextLevelPopup()) and queue it
+    Popups().GetScreenByName<GUIDailyQuestPopup>(POPUP_DAILY_QUEST_EVENT).Configure([](GUIDailyQuestPopup::State state) {
+        if (state == GUIDailyQuestPopup::State::CLOSE)
+            OpenNextLevelPopup();
+    });
+    Popups().AddPopup(POPUP_DAILY_QUEST_EVENT);
 }
 
 void MapController::ShowPiggyBankAnnouncementPopup() {
@@ -238,7 +244,8 @@ void MapController::ShowDungeonEventPopup(std::string_view eventName) {
         Logger::e("{} Event Null", eventName);
         return;
     }
-    // SEAM(GUIDungeonEventPopup): configure POPUP_DUNGEON_EVENT with eventAtt and queue it
+    Popups().GetScreenByName<GUIDungeonEventPopup>(POPUP_DUNGEON_EVENT).Configure(eventAtt);
+    Popups().AddPopup(POPUP_DUNGEON_EVENT);
 }
 
 void MapController::ShowTreasureHuntPopup() { ShowDungeonEventPopup(RM_EVENT_NAME_TREASURE_HUNT); }

@@ -3,6 +3,8 @@
 #include "core/persistence/data_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
+#include "events/daily_quest/gui_daily_quest_popup.h"
+#include "events/dungeon/gui_dungeon_event_popup.h"
 #include "map/camera/button_click_checker.h"
 #include "map/camera/camera_fit.h"
 #include "map/camera/draggable_map.h"
@@ -72,6 +74,8 @@ void BuildMapScene() {
 
     // SEAM(GUISaleOffIcon): the controller's two saleOffIcons, hidden, in the GUI's offerColumn
 
+    GUIDailyQuestPopup::Build(popups);
+    GUIDungeonEventPopup::Build(popups);
     LevelSelectGUIPopup::Build(popups);
     GUIUpdatePopup::Build(popups);
     GUIUpdateRewardsPopup::Build(popups);

@@ -6,6 +6,7 @@
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/remote_config_manager.h"
+#include "events/dungeon/gui_dungeon_progress_controller.h"
 #include "events/event_remote_configures.h"
 #include "level_ui/results/booster_video_offer.h"
 #include "level_ui/results/result_popup_parts.h"
@@ -78,21 +79,22 @@ void GUILosePopup::ConfigureDungeonProgress() {
         return;
 
     const EventInstance& event = running.front();
-    [[maybe_unused]] const int startPoint = event->progressPoint;
+    m_dungeonProgressController->ConfigureStartPoint(event->progressPoint);
     if (IsChain(mode)) {
         event->levelStart = 0;
         event->progressPoint = 0;
         RemoteConfigManager::Instance().EventConfigures().SaveActivedEvents();
     }
-    // SEAM(GUIDungeon_ProgressController): build it in m_progressSlot; activate that, ConfigureStartPoint(startPoint),
-    // Configure(event, ANIMATE_FROM_LAST)
+    m_dungeonProgressController->GetNode().SetActive(true);
+    m_dungeonProgressController->Configure(event, QuestItemProgressAction::ANIMATE_FROM_LAST);
 }
 
 void GUILosePopup::OnAnimationInEnd() {
     GUIBasePopup::OnAnimationInEnd();
     if (m_questScroller->GetNode().IsActiveSelf())
         m_questScroller->Animate();
-    // SEAM(GUIDungeon_ProgressController): if it shows, UpdateProgress with its own current point
+    if (m_dungeonProgressController->GetNode().IsActiveSelf())
+        m_dungeonProgressController->Animate();
 }
 
 void GUILosePopup::OnAnimationOutEnd() {

@@ -5,6 +5,7 @@
 #include "ui/screens/gui_base_popup.h"
 
 class BoosterVideoOffer;
+class GUIDungeon_ProgressController;
 class GUIQuestScroller;
 
 class GUILosePopup : public GUIBasePopup {
@@ -34,8 +35,7 @@ private:
     Ref<Node> m_closeButton;
     Ref<Node> m_okayButton;
     Ref<Node> m_replayButton;
-    // The room for an event map's progress.
-    Ref<Node> m_progressSlot;
+    Ref<GUIDungeon_ProgressController> m_dungeonProgressController;
     Ref<GUIQuestScroller> m_questScroller;
 
     RewardedVideo m_video;

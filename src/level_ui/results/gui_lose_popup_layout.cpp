@@ -3,6 +3,7 @@
 #include "core/const.h"
 #include "core/localization_key_consts.h"
 #include "engine/skeleton/skeleton.h"
+#include "events/dungeon/gui_dungeon_progress_controller.h"
 #include "level_ui/results/booster_video_offer.h"
 #include "level_ui/results/result_popup_parts.h"
 #include "ui/kit/kit.h"
@@ -22,7 +23,9 @@ GUILosePopup& GUILosePopup::Build(Node& parent) {
     Kit::Label(regret, Kit::Term("lose_message"), {0, -138}, 46, kSectionWidth);
 
     popup.m_questScroller = GUIQuestScroller::Build(column);
-    popup.m_progressSlot = Kit::Group(column, "Progress", {}, {kSectionWidth, 220}).SetActive(false);
+    popup.m_dungeonProgressController = GUIDungeon_ProgressController::Build(column);
+    popup.m_dungeonProgressController->GetNode().SetActive(false);
+
     popup.m_retryWithBooster = BoosterVideoOffer::Build(column, LocalizationKeyConsts::RETRY_WITH_A, {});
     popup.m_retryWithBooster->onClick.Connect(&popup, &GUILosePopup::ReplayWithBooster);
 

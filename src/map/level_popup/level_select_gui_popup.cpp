@@ -20,6 +20,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "events/dungeon/gui_dungeon_progress_controller.h"
 #include "events/event_remote_configures.h"
 #include "level_ui/bars/gui_3_boosters_group.h"
 #include "level_ui/results/booster_video_offer.h"
@@ -121,7 +122,8 @@ void LevelSelectGUIPopup::OnShow() {
 
 void LevelSelectGUIPopup::ConfigureDungeonProgress(const EventInstance& eventAtt) {
     m_progressRow->SetActive(eventAtt != nullptr);
-    // SEAM(GUIDungeon_ProgressController): if (eventAtt) dungeonProgressController->Configure(eventAtt, DO_NOTHING);
+    if (eventAtt)
+        dungeonProgressController->Configure(eventAtt, QuestItemProgressAction::DO_NOTHING);
 }
 
 void LevelSelectGUIPopup::ShowStar() {
@@ -217,7 +219,8 @@ Routine LevelSelectGUIPopup::DoAnimateEventRewards() {
 
 void LevelSelectGUIPopup::OnAnimationInEnd() {
     GUIBasePopup::OnAnimationInEnd();
-    // SEAM(GUIDungeon_ProgressController): if (m_progressRow->IsActiveSelf()) dungeonProgressController->Animate();
+    if (m_progressRow->IsActiveSelf())
+        dungeonProgressController->Animate();
     SpawnHand();
 }
 

@@ -1,6 +1,7 @@
 #include "map/level_popup/level_select_gui_popup.h"
 
 #include "engine/skeleton/skeleton.h"
+#include "events/dungeon/gui_dungeon_progress_controller.h"
 #include "level_ui/bars/gui_3_boosters_group.h"
 #include "level_ui/results/booster_video_offer.h"
 #include "ui/kit/kit.h"
@@ -85,9 +86,8 @@ LevelSelectGUIPopup& LevelSelectGUIPopup::Build(Node& parent) {
     popup.grayStarSprite = Sprite::Load("ui/star_empty");
     AddTargetRow(popup, rows);
     AddStreakRow(popup, rows);
-    popup.m_progressRow = Kit::Group(rows, "Event Progress", {}, {kRowWidth, 130});
-    // SEAM(GUIDungeon_ProgressController): build popup.dungeonProgressController in m_progressRow; resize the row at
-    // will
+    popup.dungeonProgressController = GUIDungeon_ProgressController::Build(rows);
+    popup.m_progressRow = popup.dungeonProgressController->GetNode();
 
     popup.playButton = Kit::PillButton(rows, "play", Kit::Term("map_play"), {});
     popup.playButton->onClick.Connect(&popup, &LevelSelectGUIPopup::PlayInGame);

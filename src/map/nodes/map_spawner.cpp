@@ -42,8 +42,10 @@ Routine MapSpawner::DoInitialize(Action onCompleted) {
     co_await NextFrame{};
 
     ConfigurePositionsConfigure();
-    while (!m_positionsConfigure)
-        co_await NextFrame{};
+    if (!m_positionsConfigure) {
+        Invoke(onCompleted);
+        co_return;
+    }
     ConfigureRewardLevelList();
     ConfigureHighestPlayedLevel();
     HandleBeforeSpawn();
@@ -65,6 +67,10 @@ void MapSpawner::ConfigurePositionsConfigure() {
     const std::string path = LayoutPath(DataManager::SelectedLevelMode(), m_targetList.size());
     if (Engine::Templates::Exists(path))
         m_positionsConfigure = Engine::Templates::Instantiate(path).Get<LevelConfigDatabase>();
+    if (!m_positionsConfigure || m_positionsConfigure->Count() == 0) {
+        Logger::e("The map layout {} is missing", path);
+        m_positionsConfigure = nullptr;
+    }
 }
 
 int MapSpawner::LevelCount() const {

@@ -14,7 +14,7 @@ struct LevelSelectData;
 
 class MapSpawner : public BaseBehaviour {
 public:
-    // Builds the map, a step a frame.
+    // Builds the map, a step a frame. Without a layout it ends early, and CanUseMap stays false.
     void Initialize(Action onCompleted);
     void MoveAvatar(Action onMoveCompleted);
     Routine DoInitialize(Action onCompleted);

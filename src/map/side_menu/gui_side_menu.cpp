@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "events/daily_quest/gui_side_menu_daily_quest.h"
 #include "map/map_controller.h"
 #include "map/side_menu/gui_side_menu_button.h"
 #include "map/side_menu/gui_side_menu_events.h"
@@ -19,7 +20,7 @@ void GUISideMenu::Configure() {
     m_state = State::HIDED;
     ResetButtons();
     ResetShadowBackground();
-    // SEAM(GUISideMenu_DailyQuest): m_DailyQuest->Configure();
+    m_DailyQuest->Configure();
     m_Settings->Configure();
     m_Events->Configure();
     ConfigureAlertButtons();
@@ -59,7 +60,7 @@ void GUISideMenu::OpenDailyQuest() {
         return;
     // A page stays active from before it is configured, or its routines would not run.
     m_DailyQuest->GetNode().SetActive(true);
-    // SEAM(GUISideMenu_DailyQuest): m_DailyQuest->Configure();
+    m_DailyQuest->Configure();
     ConfigureAlertButtons();
     ShowPageOrCommingSoon(*m_DailyQuest, Background::Paper);
     SelectTab(*dailyQuestButton);

@@ -8,6 +8,7 @@
 
 class GUISideMenuButton;
 class GUISideMenu_Achievement;
+class GUISideMenu_DailyQuest;
 class GUISideMenu_Events;
 class GUISideMenu_Screen;
 class GUISideMenu_Settings;
@@ -39,8 +40,7 @@ public:
     float animationDuration = 0.3f;
     float closedPosX = 0, showedPosX = 0;
     Ref<GUISideMenu_Settings> m_Settings;
-    // SEAM(GUISideMenu_DailyQuest): make this a Ref<GUISideMenu_DailyQuest>
-    Ref<GUISideMenu_Screen> m_DailyQuest;
+    Ref<GUISideMenu_DailyQuest> m_DailyQuest;
     Ref<GUISideMenu_Achievement> m_Achievement;
     Ref<GUISideMenu_Events> m_Events;
     Ref<Node> m_CommingSoonScreen;

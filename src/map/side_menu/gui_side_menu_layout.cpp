@@ -1,6 +1,7 @@
 #include "map/side_menu/gui_side_menu.h"
 
 #include "engine/ui/canvas.h"
+#include "events/daily_quest/gui_side_menu_daily_quest.h"
 #include "map/side_menu/gui_side_menu_button.h"
 #include "map/side_menu/gui_side_menu_events.h"
 #include "map/side_menu/gui_side_menu_settings.h"
@@ -76,8 +77,7 @@ GUISideMenu& GUISideMenu::Build(Node& safeArea) {
     menu.normalRoundedBackground = Kit::Plate(panel, "ui/inset_dark", {}, sheet).GetNode().SetActive(false);
 
     menu.m_Settings = GUISideMenu_Settings::Build(AddPage(panel, "Settings"));
-    // SEAM(GUISideMenu_DailyQuest): build the real page in this node
-    menu.m_DailyQuest = AddPage(panel, "Daily Quest").Add<GUISideMenu_Screen>();
+    menu.m_DailyQuest = GUISideMenu_DailyQuest::Build(AddPage(panel, "Daily Quest"));
     menu.m_Achievement = AddPage(panel, "Achievement").Add<GUISideMenu_Achievement>();
     menu.m_Events = GUISideMenu_Events::Build(AddPage(panel, "Events"));
     menu.m_CommingSoonScreen = AddCommingSoon(panel);
