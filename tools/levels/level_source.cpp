@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace Levels {
 namespace {
 
 bool ReadQueue(std::istream& value, LevelData& level) {
@@ -54,6 +55,9 @@ std::shared_ptr<LevelData> ReadLevelSource(std::string_view source) {
         throw std::invalid_argument("an empty line must part the settings from the board");
 
     const std::shared_ptr<LevelData> level = TextBoard::ToLevel(source.substr(gap + 2), BallsConfigure::Shipped());
+    level->availableBallAmount = 0;
+    level->goalPointArray = {};
+    level->colorRandomAmount = static_cast<int>(level->colorIndexArray.size());
     level->comboBoosterRewards = {BallType::BoosterFireball, BallType::BoosterLighting, BallType::BoosterRocket};
 
     std::istringstream settings{std::string(source.substr(0, gap))};
@@ -62,3 +66,5 @@ std::shared_ptr<LevelData> ReadLevelSource(std::string_view source) {
             throw std::invalid_argument("cannot read \"" + line + "\"");
     return level;
 }
+
+} // namespace Levels

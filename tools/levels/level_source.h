@@ -2,8 +2,8 @@
 //
 //     idea: What loses its hold falls.     for the designer; not shipped
 //     name: Cherries
-//     moves: 25
-//     stars: 300 900 1400
+//     moves: 25                            (optional; the tuner finds them otherwise)
+//     stars: 300 900 1400                  (optional, likewise)
 //     queue: G ? R                         the first balls; ? is a free colour (optional)
 //     booster: BoosterRocket               the bar's third slot (optional; drawn at random without it)
 //
@@ -15,5 +15,10 @@
 #include <memory>
 #include <string_view>
 
-// Throws std::invalid_argument for a line or a cell that it cannot read.
+namespace Levels {
+
+// Moves and stars that the source leaves open are 0. Throws std::invalid_argument for a line or a cell that it cannot
+// read.
 std::shared_ptr<LevelData> ReadLevelSource(std::string_view source);
+
+} // namespace Levels

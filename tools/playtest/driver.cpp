@@ -109,7 +109,7 @@ std::function<bool()> Driver::ReadCondition(Arguments& arguments) {
 
 void Driver::Step() {
     Engine::WorkerPool::WaitUntilAllIdle();
-    m_game->Frame(1.0f / static_cast<float>(Engine::Time::TargetFrameRate()), m_draw);
+    m_game->Frame(m_frameSeconds.value_or(1.0f / static_cast<float>(Engine::Time::TargetFrameRate())), m_draw);
     ThrowCaughtException();
 }
 

@@ -54,6 +54,8 @@ public:
 
     // A frame lasts as long as the game's target frame rate makes it.
     void Step();
+    // Longer frames, for many plays in little time; the rules do not depend on the frame rate.
+    void SetFrameSeconds(float seconds) { m_frameSeconds = seconds; }
     void Wait(double seconds);
     void RunUntil(const std::function<bool()>& condition, std::string_view what, double patience = kPatienceSeconds);
 
@@ -97,6 +99,7 @@ private:
     std::optional<Game> m_game;
     std::function<void()> m_draw;
     Engine::Vec2 m_pointer{};
+    std::optional<float> m_frameSeconds;
 
     std::map<std::string, Command, std::less<>> m_commands;
     std::map<std::string, Condition, std::less<>> m_conditions;

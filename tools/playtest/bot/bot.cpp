@@ -1,9 +1,11 @@
 #include "playtest/bot/bot.h"
 
+#include "board/cannon/cannon_ammo.h"
 #include "board/cannon/cannon_input.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/flow/game_manager.h"
 #include "board/grid/board_logic.h"
+#include "board/level/level_data.h"
 #include "board/turn/board_manager.h"
 #include "core/const.h"
 #include "core/persistence/player_pref_utils.h"
@@ -27,14 +29,22 @@ bool IsOnTheWay(const std::string& popup) {
     return popup.empty() || popup == Const::POPUP_OBJECTIVE || popup == kTutorialPopup || isTutorialOffer;
 }
 
+// A win sweeps the board, and scores what was left on it, a second before it is booked.
+bool HasBeenSwept(const Zorvik::Board::BoardManager& board) {
+    const BoardLogic& logic = *board.Logic();
+    return board.State() == Zorvik::Board::BoardState::WaitingForNextTurn && logic.DidReachFinalTarget() &&
+           logic.ShouldDropBalls().empty() && logic.Balls().empty();
+}
+
 class Bot {
 public:
-    Bot(Driver& driver, BotSkill skill) : m_driver(driver), m_skill(skill) {}
+    Bot(Driver& driver, BotSkill skill, BotStop stop) : m_driver(driver), m_skill(skill), m_stop(stop) {}
 
     BotResult Play() {
         while (WaitForTurn()) {
             const std::optional<Plan> plan =
                 m_skill == BotSkill::Careful ? PlanShot(Look(*RunningBoard())) : std::nullopt;
+            NoteMovesNeeded(plan ? plan->swaps : 0);
             for (int i = 0; plan && i < plan->swaps; ++i) {
                 m_driver.Tap("swap");
                 if (!WaitForTurn())
@@ -52,7 +62,7 @@ private:
         m_driver.RunUntil(
             [&] {
                 TakeNotes();
-                isOver = !IsOnTheWay(TopPopup());
+                isOver = !IsOnTheWay(TopPopup()) || (m_stop == BotStop::AtVerdict && m_result.won);
                 if (isOver || IsAiming())
                     return true;
                 ClearTheWay();
@@ -67,8 +77,14 @@ private:
         if (!board || m_result.won)
             return;
         m_result.shots = board->Cannon()->ShootedBallCount();
-        m_result.won = Zorvik::GameManager::s_Instance()->State() == Zorvik::GameState::Win;
+        m_result.won = m_stop == BotStop::AtVerdict ? HasBeenSwept(*board) : Zorvik::GameManager::s_Instance()->State() == Zorvik::GameState::Win;
         m_result.score = static_cast<int>(board->Logic()->ScoreHandler().CurrentScore());
+    }
+
+    void NoteMovesNeeded(int swaps) {
+        const Zorvik::Board::BoardManager& board = *RunningBoard();
+        const int spent = board.GetLevelData()->availableBallAmount - board.Ammo()->BallAmount();
+        m_result.movesNeeded = std::max(m_result.movesNeeded, spent + 1 + swaps);
     }
 
     void ClearTheWay() {
@@ -89,13 +105,14 @@ private:
 
     Driver& m_driver;
     BotSkill m_skill;
+    BotStop m_stop;
     BotResult m_result;
 };
 
 } // namespace
 
-BotResult RunBot(Driver& driver, BotSkill skill) {
-    return Bot(driver, skill).Play();
+BotResult RunBot(Driver& driver, BotSkill skill, BotStop stop) {
+    return Bot(driver, skill, stop).Play();
 }
 
 } // namespace Playtest

@@ -1,0 +1,12 @@
+// Tall shapes that repeat as they climb: braids, lattices, vases, stairs and the like.
+#pragma once
+
+#include "levels/design/motif_library.h"
+#include "levels/design/patterns.h"
+
+namespace Levels {
+
+// The shapes take turns with `turn`; chance sets their proportions. They have no colours and no seats.
+Motif Weave(int turn, int rows, Chance& chance);
+
+} // namespace Levels

@@ -1,0 +1,11 @@
+// Writes what the game reads: the level files, both target lists, and the moves of the segmented levels.
+#pragma once
+
+#include "levels/workshop.h"
+
+namespace Levels {
+
+// Needs a World.
+void ShipLevels(const Workshop& workshop, const TuningTable& table, const std::filesystem::path& assets);
+
+} // namespace Levels
