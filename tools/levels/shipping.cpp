@@ -14,20 +14,6 @@ using Engine::Json;
 // A level's moves by user type, in percent, from the strongest players to the weakest.
 const std::map<int, int> kShareOfMoves{{1, 92}, {2, 100}, {3, 112}, {4, 125}};
 
-// A number that is missing reads as 0, and most balls have nothing but zeros to tell.
-std::string CompactFile(LevelData& level) {
-    Json data = Json::Parse(LevelJsonParser::ToJSON(level))["data"];
-    Json map = Json::Array();
-    for (const Json& ball : data["map"].Items()) {
-        Json compact = Json::Object();
-        for (const auto& [key, value] : ball.Members())
-            if (value != Json(0))
-                compact.Set(key, value);
-        map.Add(compact);
-    }
-    return Json::Object().Set("data", data.Set("map", map)).Dump() + '\n';
-}
-
 Json WithTunedMoves(Json segmentedLevel, const TuningTable& table) {
     const int moves = table.at(fmt::format("level_{}", segmentedLevel["level"].AsInt())).moves;
     Json groups = Json::Array();
@@ -50,6 +36,20 @@ void FitSegmentation(const std::filesystem::path& file, const TuningTable& table
 
 } // namespace
 
+// A number that is missing reads as 0, and most balls have nothing but zeros to tell.
+std::string LevelFile(LevelData& level) {
+    Json data = Json::Parse(LevelJsonParser::ToJSON(level))["data"];
+    Json map = Json::Array();
+    for (const Json& ball : data["map"].Items()) {
+        Json compact = Json::Object();
+        for (const auto& [key, value] : ball.Members())
+            if (value != Json(0))
+                compact.Set(key, value);
+        map.Add(compact);
+    }
+    return Json::Object().Set("data", data.Set("map", map)).Dump() + '\n';
+}
+
 void ShipLevels(const Workshop& workshop, const TuningTable& table, const std::filesystem::path& assets) {
     Json mapTargets = Json::Array();
     Json eventTargets = Json::Array();
@@ -57,7 +57,7 @@ void ShipLevels(const Workshop& workshop, const TuningTable& table, const std::f
         if (!table.contains(slot.name))
             throw std::runtime_error(slot.name + " has not been tuned");
         const std::shared_ptr<LevelData> level = workshop.Finished(slot, table.at(slot.name));
-        WriteFile(assets / "Data/Levels" / (slot.name + ".json"), CompactFile(*level));
+        WriteFile(assets / "Data/Levels" / (slot.name + ".json"), LevelFile(*level));
 
         Json target = Json::Object().Set("targetType", static_cast<int>(level->targetBallType));
         target.Set("targetAmount", level->targetBallAmount);

@@ -5,6 +5,8 @@
 
 namespace Levels {
 
+std::string LevelFile(LevelData& level);
+
 // Needs a World.
 void ShipLevels(const Workshop& workshop, const TuningTable& table, const std::filesystem::path& assets);
 

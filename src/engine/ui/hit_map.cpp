@@ -6,6 +6,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace Engine {
 
 namespace {
@@ -21,6 +24,18 @@ Vec2 ScreenToWorld(Vec2 point) {
 Vec2 WorldToScreen(Vec2 point) {
     const Rect view = Camera::MainView();
     return (point - view.min) / view.Size() * Screen::Size();
+}
+
+// Most components are none of these, and a cast that fails is slow, so each class is asked once.
+bool BearsOnHits(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> answers;
+    const auto [answer, isNew] = answers.try_emplace(&typeid(component));
+    if (isNew)
+        answer->second = dynamic_cast<const Image*>(&component) || dynamic_cast<const CanvasGroup*>(&component) ||
+                         dynamic_cast<const DrawModifier*>(&component) ||
+                         dynamic_cast<const PointerHandler*>(&component) ||
+                         dynamic_cast<const DragHandler*>(&component);
+    return answer->second;
 }
 
 } // namespace
@@ -65,6 +80,8 @@ void HitMap::Visit(Node& node, DrawState state, float depth) {
     bool handlesPointer = false;
     for (const auto& owned : node.Components()) {
         const Component* component = owned.get();
+        if (!BearsOnHits(*component))
+            continue;
         if (const auto* asImage = dynamic_cast<const Image*>(component))
             image = asImage;
         if (!component->IsEnabled())

@@ -31,7 +31,9 @@ public:
             AddBackdrop(lead.sketch);
 
         Sketch board = Ornaments(m_outline.rows - lead.sketch.Rows());
-        board.Append(lead.sketch);
+        // A picture hangs clear of what is above it, so that it can be made out.
+        const int gap = m_outline.layout == Layout::Picture && board.Rows() > 0 ? 2 : 0;
+        board.Stamp(lead.sketch, (board.Rows() + std::max(gap, 1)) / 2 * 2);
         board = WithCanopy(board);
         HangLooseParts(board);
         return {lead.name, board};
@@ -115,7 +117,7 @@ private:
         Sketch drapes;
         for (const Spot spot : room.Flood(hooks, [](const Ball&) { return true; }))
             drapes.balls[spot] = {};
-        if (drapes.balls.size() < kSmallestDrapes || m_chance.Range(0, 2) == 0)
+        if (drapes.balls.size() < kSmallestDrapes || m_chance.Range(0, 4) > 0)
             return;
         m_pattern.Paint(drapes, m_palette);
         picture.Stamp(drapes, 0);

@@ -25,7 +25,7 @@ std::uint64_t SeedOf(const Slot& slot, int draft) {
 Outline OutlineOf(const Slot& slot, Chance& chance) {
     constexpr int kGrownUp = 300;
     const float hardness = 1 - slot.winRate;
-    const int rows = 12 + 4 * std::min(slot.progress, kGrownUp) / kGrownUp + static_cast<int>(8 * hardness);
+    const int rows = 14 + 4 * std::min(slot.progress, kGrownUp) / kGrownUp + static_cast<int>(8 * hardness);
     const bool hasAllColors = chance.Value() < 0.2f + hardness;
     return {slot.layout, slot.turn, rows + chance.Range(-2, 6), hasAllColors ? kColorCount : kColorCount - 1};
 }

@@ -16,8 +16,9 @@ constexpr int kRandomSeeds = 10;
 // Enough to turn down a draft that is far too short or too long.
 constexpr int kFirstLook = 3;
 constexpr int kMostDrafts = 60;
+constexpr int kMostCorrections = 3;
 
-constexpr int kFewestMoves = 16;
+constexpr int kFewestMoves = 18;
 constexpr int kMostMoves = 42;
 constexpr int kAmpleMoves = 50;
 // The bot sees further than a beginner and never misses.
@@ -88,7 +89,8 @@ std::optional<Tuning> Tuner::TuneDraft(const Slot& slot, int draft) {
     const std::shared_ptr<LevelData> level = m_workshop.Draft(slot, draft);
     Tuning tuning{draft, level->availableBallAmount, level->goalPointArray};
 
-    if (tuning.moves == 0) {
+    const bool hasFreeMoves = tuning.moves == 0;
+    if (hasFreeMoves) {
         level->availableBallAmount = kAmpleMoves;
         Plays trials;
         for (const int count : {kFirstLook, kSeeds}) {
@@ -100,14 +102,21 @@ std::optional<Tuning> Tuner::TuneDraft(const Slot& slot, int draft) {
         level->availableBallAmount = tuning.moves;
     }
 
-    tuning.random = Count(slot, *level, 1, kRandomSeeds, BotSkill::Random);
-    if (isChoosy && tuning.random.wins > 0)
+    // The game's chance runs a little differently with other moves, so the real ones are played, and corrected.
+    Plays plays;
+    for (int corrections = hasFreeMoves ? kMostCorrections : 0;; --corrections) {
+        plays.clear();
+        PlayUpTo(kSeeds, plays, slot, *level);
+        tuning.fitted = TallyWith(tuning.moves, plays);
+        if (corrections == 0 || MissOf(slot, tuning.fitted) <= kWinRateTolerance)
+            break;
+        level->availableBallAmount = tuning.moves += tuning.fitted.Rate() < slot.winRate ? 1 : -1;
+    }
+    if (tuning.fitted.wins == 0 || (isChoosy && MissOf(slot, tuning.fitted) > kWinRateTolerance))
         return std::nullopt;
 
-    Plays plays;
-    PlayUpTo(kSeeds, plays, slot, *level);
-    tuning.fitted = TallyWith(tuning.moves, plays);
-    if (tuning.fitted.wins == 0 || (isChoosy && MissOf(slot, tuning.fitted) > kWinRateTolerance))
+    tuning.random = Count(slot, *level, 1, kRandomSeeds, BotSkill::Random);
+    if (isChoosy && tuning.random.wins > 0)
         return std::nullopt;
 
     if (tuning.stars.back() == 0)
