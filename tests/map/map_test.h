@@ -48,6 +48,11 @@ protected:
         std::ofstream(m_assets.Path() / resource) << text;
     }
 
+    std::string ReadShipped(const std::string& resource) const {
+        std::ifstream file(m_shippedAssets / resource);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
     // Starts a game that has won that many levels, runs `setUp` and opens the map.
     void Launch(int highestLevel, std::string_view setUp = "", Playtest::Options options = {}) {
         driver.reset();

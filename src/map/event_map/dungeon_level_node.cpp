@@ -13,8 +13,8 @@ namespace {
 
 constexpr Color kLockedTint{0.6f, 0.6f, 0.6f, 1};
 constexpr float kTapRadius = 0.42f;
-// The pedestal lies below the node's point, where the map puts the pulsing ring.
-constexpr Vec2 kPedestal{0, -0.15f};
+// The pedestal lies a little off the node's point, where the map puts the pulsing ring.
+constexpr Vec2 kPedestal{0.05f, -0.15f};
 // In art pixels.
 constexpr float kIconSize = 84;
 
