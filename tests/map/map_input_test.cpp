@@ -1,7 +1,10 @@
 #include "map/map_test.h"
 
+#include "core/remote_config/remote_config_manager.h"
+#include "events/event_remote_configures.h"
 #include "map/camera/draggable_map.h"
 #include "map/map_controller.h"
+#include "map/side_menu/gui_side_menu_events.h"
 
 namespace {
 
@@ -102,6 +105,21 @@ TEST_F(MapInput, TheSideMenuSwapsPagesAndIgnoresTabsWhileItSlides) {
     Play("events\ntap menu\nwait 0.5\ntap home\nuntil scene Home");
     const Json back = Play("events")["events"][0];
     EXPECT_THAT(back.Dump(), testing::AllOf(testing::HasSubstr("map_to_home"), testing::HasSubstr("40")));
+}
+
+TEST_F(MapInput, TheEventsPageListsWhatRunsAndReusesItsEntries) {
+    Launch(40);
+    std::vector<EventInstance>& running = RemoteConfigManager::Instance().EventConfigures().activeEvents;
+    for (const char* name : {"piggy_bank", "collect_star", "daily_quest", "level_rush"})
+        running.emplace_back(std::make_shared<EventPrefsAttribute>())->eventName = name;
+    Play("tap events\nwait 0.5\ntap events");
+
+    const auto entries =
+        Node::FindComponent<GUISideMenu_Events>()->container->GetAllInChildren<GUISideMenu_EventItem>(true);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_GT(entries[0]->characterTrans->LocalPosition().x, 0);
+    EXPECT_LT(entries[1]->characterTrans->LocalPosition().x, 0);
+    Play("check text Collect stars\ncheck no text Coming soon");
 }
 
 } // namespace
