@@ -2,6 +2,8 @@
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 CTEST = ctest -j$(JOBS) --output-on-failure --no-tests=error
+XVFB = xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24'
+WITH_DISPLAY = $(if $(DISPLAY),,$(XVFB))
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
 .PHONY: run build test test-asan test-tsan test-window check-format format bench packages clean
@@ -29,10 +31,11 @@ test-tsan: packages
 	setarch -R $(CTEST) --test-dir build/tsan --tests-regex '^(RemoteConfig|Workers)'
 
 test-window: build
-	xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' tests/window/play_in_window.sh build/flumo
+	$(XVFB) tests/window/play_in_window.sh build/flumo
 
 bench: build
-	build/bench
+	build/bench --benchmark_filter=-Window
+	$(WITH_DISPLAY) build/bench --benchmark_filter=Window
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -109,7 +109,10 @@ std::function<bool()> Driver::ReadCondition(Arguments& arguments) {
 
 void Driver::Step() {
     Engine::WorkerPool::WaitUntilAllIdle();
+    const auto start = std::chrono::steady_clock::now();
     m_game->Frame(m_frameSeconds.value_or(1.0f / static_cast<float>(Engine::Time::TargetFrameRate())), m_draw);
+    if (m_frameTimer)
+        m_frameTimer(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ThrowCaughtException();
 }
 

@@ -79,11 +79,16 @@ public:
     // Called to draw each frame; none by default.
     void SetDraw(std::function<void()> draw) { m_draw = std::move(draw); }
 
+    // Told what each frame has cost on the wall clock, in milliseconds.
+    void SetFrameTimer(std::function<void(double)> timer) { m_frameTimer = std::move(timer); }
+
     void AddCommand(std::string name, Command command) { m_commands[std::move(name)] = std::move(command); }
     void AddCondition(std::string name, Condition condition) { m_conditions[std::move(name)] = std::move(condition); }
     std::function<bool()> ReadCondition(Arguments& arguments);
     // For things in the world that take taps; the source appends those that would take one now.
-    void AddTapSource(std::function<void(std::vector<TapTarget>&)> source) { m_tapSources.push_back(std::move(source)); }
+    void AddTapSource(std::function<void(std::vector<TapTarget>&)> source) {
+        m_tapSources.push_back(std::move(source));
+    }
     // Adds fields to the answer of `state`.
     void AddStateSource(std::function<void(Engine::Json&)> source) { m_stateSources.push_back(std::move(source)); }
     Engine::Json State() const;
@@ -98,6 +103,7 @@ private:
     std::optional<Engine::Log::Capture> m_errors{std::in_place};
     std::optional<Game> m_game;
     std::function<void()> m_draw;
+    std::function<void(double)> m_frameTimer;
     Engine::Vec2 m_pointer{};
     std::optional<float> m_frameSeconds;
 
