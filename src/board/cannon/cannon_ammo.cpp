@@ -109,6 +109,11 @@ void CannonAmmo::UpdateColorProbability(const std::vector<int>& highPriorityColo
 }
 
 void CannonAmmo::HandleValidColorBallInQueue() {
+    // A turn that pops nothing can be over before its reload is.
+    m_areColorsStale = m_isShifting;
+    if (m_isShifting)
+        return;
+
     for (int slot = 0; slot < SlotCount(); ++slot) {
         Ref<BaseBallView>& ball = m_slots[slot].ball;
         if (!ball || ball->Type() != BallType::ColorBall ||

@@ -134,9 +134,10 @@ private:
 
     AmmoState m_state = AmmoState::EMPTY;
     std::vector<Slot> m_slots{kNormalSlots};
-    // A reload or a swap is moving the balls up; the queue keeps its length until they have arrived.
+    // A reload or a swap is moving the balls up; the queue keeps its length and its balls until they have arrived.
     bool m_isShifting = false;
     bool m_isInventoryStale = false;
+    bool m_areColorsStale = false;
     std::vector<ColorProbability> m_colorProbArray;
     int ballAmount = 0;
     BallsConfigure* m_ballsConfigure = nullptr;

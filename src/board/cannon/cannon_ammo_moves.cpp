@@ -107,6 +107,8 @@ void CannonAmmo::SortForArrival() {
 void CannonAmmo::EndShift() {
     ArrayExtensions::ShiftArrayRightToLeft(m_slots);
     m_isShifting = false;
+    if (m_areColorsStale)
+        HandleValidColorBallInQueue();
     LoadedBall()->ConfigureBallInCannon();
     for (const Slot& slot : m_slots)
         slot.ball->GetNode().SetLocalScale(1);
@@ -124,6 +126,7 @@ void CannonAmmo::MoveCurve(Ref<BaseBallView> ballView, Vec2 toPosition, bool isC
 
 Routine CannonAmmo::DoMoveCurve(Ref<BaseBallView> ballView, Vec2 toPosition, bool isClockwise) {
     const Ref<Node> node = ballView->GetNode();
+    const Ref<Node> parent = node->Parent();
     const Vec2 from = node->Position();
     const Vec2 control = Beside(from, toPosition, isClockwise ? kShiftBulge : -kShiftBulge);
     const float duration = 2 * HalfReloadDuration();
@@ -135,6 +138,9 @@ Routine CannonAmmo::DoMoveCurve(Ref<BaseBallView> ballView, Vec2 toPosition, boo
             PlaySwitchFX();
         time += Engine::Time::Delta();
         co_await NextFrame{};
+        // The curve outlasts a reload by a frame or two, in which its ball can go back to the pool.
+        if (!node || node->Parent() != parent)
+            co_return;
     }
     node->SetPosition(toPosition).SetParent(GetNode());
 }
@@ -231,15 +237,15 @@ void CannonAmmo::RewardBoosterByChest(BallType ballType, Vec2 pos, int /*ballLay
     ball->ConfigureBallInTopUI();
     ball->GetNode().SetLocalScale(1);
 
-    RewardFlight(*this, ball->GetNode(), {},
-                 [&](float scale, float seconds) { return ball->DoScale(Vec2{scale}, seconds); })
-        .OnComplete(this, [this, ball, onBallRewarded] {
-            ball->ConfigureBallInCannon();
-            onRewardedBoosterByChest(ball->GetNode(), ball->Type());
-            Invoke(onBallRewarded);
-            onAmmoChanged();
-            m_state = AmmoState::AVAILABLE;
-        });
+    RewardFlight(*this, ball->GetNode(), {}, [&](float scale, float seconds) {
+        return ball->DoScale(Vec2{scale}, seconds);
+    }).OnComplete(this, [this, ball, onBallRewarded] {
+        ball->ConfigureBallInCannon();
+        onRewardedBoosterByChest(ball->GetNode(), ball->Type());
+        Invoke(onBallRewarded);
+        onAmmoChanged();
+        m_state = AmmoState::AVAILABLE;
+    });
 }
 
 } // namespace Zorvik::Cannon

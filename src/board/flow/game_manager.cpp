@@ -158,15 +158,23 @@ void GameManager::ReloadScene() {
 }
 
 void GameManager::GoToNextLevel() {
-    DataManager::SetNextAction(DataManager::Action::NEXT);
-    PlayerPrefUtils::SetInt(PlayerPrefConsts::PREFS_CURRENT_LEVEL, DataManager::SelectedLevel() + 1);
-    PlayerPrefUtils::Save();
-    StartRoutine(DoLeaveForMap());
+    StartRoutine(DoGoToNextLevel());
 }
 
 void GameManager::BackToMap() {
+    StartRoutine(DoBackToMap());
+}
+
+Routine GameManager::DoGoToNextLevel() {
+    DataManager::SetNextAction(DataManager::Action::NEXT);
+    PlayerPrefUtils::SetInt(PlayerPrefConsts::PREFS_CURRENT_LEVEL, DataManager::SelectedLevel() + 1);
+    PlayerPrefUtils::Save();
+    co_await DoLeaveForMap();
+}
+
+Routine GameManager::DoBackToMap() {
     DataManager::SetNextAction(DataManager::Action::NORMAL);
-    StartRoutine(DoLeaveForMap());
+    co_await DoLeaveForMap();
 }
 
 Routine GameManager::DoReloadScene() {

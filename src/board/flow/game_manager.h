@@ -95,6 +95,8 @@ private:
     Routine ShowAds(std::string screen);
 
     Routine DoReloadScene();
+    Routine DoGoToNextLevel();
+    Routine DoBackToMap();
     Routine DoLeaveForMap();
     Routine DoCloseLevel();
     void Reset();

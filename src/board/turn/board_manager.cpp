@@ -2,7 +2,6 @@
 #include "board/turn/board_manager.h"
 
 #include "balls/rescue/rescue_character_spawner.h"
-#include "tutorial/tutorial_mask_controller.h"
 #include "board/cannon/cannon_ammo.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/combo/combo_controller.h"
@@ -27,6 +26,7 @@
 #include "engine/core/time.h"
 #include "events/event_remote_configures.h"
 #include "level_ui/board_gui_manager.h"
+#include "tutorial/tutorial_mask_controller.h"
 #include "ui/global/global_ui_manager.h"
 
 #include <algorithm>
@@ -165,7 +165,6 @@ Routine BoardManager::DoStartup() {
     m_ammo->SpawnBallQueue();
     if (DataManager::SelectedLevelMode() == LevelMode::NORMAL)
         m_TutorialMaskController->Configure();
-    // gameplay_scene.cpp wires it
     m_comboController->Configure();
     m_CameraMover->Configure();
     AddEvents();

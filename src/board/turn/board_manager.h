@@ -154,7 +154,8 @@ private:
     Routine DoShowMoreMoves();
     Routine WaitingDeathBubble();
     Routine DoShowQuitPopup();
-    void ShowBoosterShop(BoosterIndexEnum boosterIndex);
+    void DoUseBooster(BoosterIndexEnum boosterIndex);
+    void DoShowBoosterShop(BoosterIndexEnum boosterIndex);
 
     Ref<GameManager> m_GameManager;
     Ref<CameraMover> m_CameraMover;

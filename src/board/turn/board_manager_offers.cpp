@@ -176,9 +176,11 @@ Routine BoardManager::DoShowQuitPopup() {
 }
 
 void BoardManager::UseBooster(BoosterIndexEnum boosterIndex) {
-    if (!IsWaitingForShot() || m_ammo->State() == Zorvik::Cannon::AmmoState::RELOADING)
-        return;
+    if (IsWaitingForShot() && m_ammo->State() != Zorvik::Cannon::AmmoState::RELOADING)
+        DoUseBooster(boosterIndex);
+}
 
+void BoardManager::DoUseBooster(BoosterIndexEnum boosterIndex) {
     BoosterInventory& inventory = Inventory();
     const BallType ballType =
         boosterIndex == BoosterIndexEnum::Rainbow ? BallType::BoosterRainbow : inventory.RandomBoosterType();
@@ -187,7 +189,7 @@ void BoardManager::UseBooster(BoosterIndexEnum boosterIndex) {
     bool hasRunOut = false;
     inventory.UseBooster(boosterIndex, canUse, hasRunOut, loadsBall ? m_ammo->CountBoughtInQueue(ballType) : 0);
     if (hasRunOut && !canUse) {
-        ShowBoosterShop(boosterIndex);
+        DoShowBoosterShop(boosterIndex);
         return;
     }
 
@@ -202,7 +204,7 @@ void BoardManager::UseBooster(BoosterIndexEnum boosterIndex) {
     m_display->UpdateBoosters();
 }
 
-void BoardManager::ShowBoosterShop(BoosterIndexEnum boosterIndex) {
+void BoardManager::DoShowBoosterShop(BoosterIndexEnum boosterIndex) {
     const std::string id = Inventory().GetBoosterIdByIndex(boosterIndex);
     const BoosterField* booster = m_GameManager->GetBoosterConfigures().GetBoosterById(id);
     const BuyBoosterData* prices =

@@ -51,6 +51,13 @@ protected:
         }
     }
 
+    static int ColorMissingFromTheBoard() {
+        int color = 0;
+        while (std::ranges::count(Board().GetLevelData()->colorIndexArray, color) > 0)
+            ++color;
+        return color;
+    }
+
     static Vec2 PointAt(float degrees) {
         return Camera::Main()->WorldToScreen(Cannon().CannonContainer()->Position() + Engine::Direction(degrees) * 7.f);
     }
@@ -207,7 +214,9 @@ TEST_F(CannonTest, ColoursFollowThePresetsAndThenFavourWhatCanBePopped) {
         r G G G G G G G G G G
          B O B O B B O B O B
     )";
-    Open(kOnePairInReach, [](LevelData& level) { level.ballColorsInQueue = {BallColor::kRed + 1, BallColor::kGreen + 1}; });
+    Open(kOnePairInReach, [](LevelData& level) {
+        level.ballColorsInQueue = {BallColor::kRed + 1, BallColor::kGreen + 1};
+    });
     const BoardLogic& logic = *Board().Logic();
     EXPECT_EQ(Ammo().LoadedBall()->Subtype(), logic.BallAt(0)->Subtype());
     EXPECT_EQ(Ammo().InQueueBall()->Subtype(), logic.BallAt(2)->Subtype());
@@ -234,6 +243,22 @@ TEST_F(CannonTest, AColourThatLeavesTheBoardLeavesTheQueue) {
     ExpectTidyQueue(2);
 }
 
+TEST_F(CannonTest, AShotAtABallWithNoFreeNeighbourIsAMiss) {
+    OpenWithMoves(20);
+    // With the lower rows let through, the ray ends on a ball that is walled in on every side.
+    BoardLogic& logic = *Board().Logic();
+    const BoardLogic::Views balls = logic.Balls();
+    for (const Ref<BaseBallView>& ball : balls)
+        ball->EnableCollider(ball->IndexGroup().at(0) < 2 * logic.Cols());
+
+    Play("shoot 88");
+    EXPECT_FALSE(Cannon().Shooting()->HittedValidBall());
+    Play("until aiming\nwait 2");
+    EXPECT_EQ(logic.Balls(), balls);
+    EXPECT_EQ(Ammo().BallAmount(), 19);
+    ExpectTidyQueue(2);
+}
+
 TEST_F(CannonTest, EveryLeftoverBallScores) {
     OpenWithMoves(5);
     bool isDone = false;
@@ -244,6 +269,31 @@ TEST_F(CannonTest, EveryLeftoverBallScores) {
     EXPECT_TRUE(isDone);
     EXPECT_EQ(Ammo().BallAmount(), 0);
     EXPECT_EQ(Board().Logic()->ScoreHandler().CurrentScore(), 5 * 50);
+}
+
+TEST_F(CannonTest, AColourThatLeavesDuringAReloadIsReplacedOnceTheBallsHaveArrived) {
+    OpenWithMoves(2);
+    Play("shoot 90");
+    driver.RunUntil([] { return Ammo().State() == AmmoState::RELOADING; }, "the reload");
+    Play("wait 0.2");
+    Board().GetLevelData()->colorIndexArray = {ColorMissingFromTheBoard()};
+    Ammo().HandleValidColorBallInQueue();
+    Play("until aiming\nwait 0.5");
+    for (const Ref<BaseBallView>& ball : Queue())
+        EXPECT_THAT(Board().GetLevelData()->colorIndexArray, ElementsAre(ball->Subtype()));
+    // With one move left, the new ball in the basket stays out of sight.
+    ExpectTidyQueue(1);
+}
+
+TEST_F(CannonTest, AimingDuringAReloadShowsTheLineOnceTheBallIsIn) {
+    OpenWithMoves(20);
+    Ammo().LoadedBall()->Despawn();
+    Ammo().SetLoadedBall(nullptr);
+    Ammo().Reload();
+    driver.Press(PointAt(60));
+    EXPECT_EQ(ShownDots(), 0);
+    Play("wait 0.5");
+    EXPECT_GT(ShownDots(), 0);
 }
 
 } // namespace

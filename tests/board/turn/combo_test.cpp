@@ -2,9 +2,11 @@
 #include "board/cannon/cannon_manager.h"
 #include "board/combo/combo_controller.h"
 #include "board/combo/combo_effect.h"
+#include "board/combo/combo_text.h"
 #include "board/combo/combo_tree.h"
 #include "board/turn/banded_level_test.h"
 #include "core/remote_config/records/combo_reward_configures.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/text/text.h"
 
 namespace {
@@ -74,6 +76,36 @@ TEST_F(ComboTest, BelowItsUnlockLevelTheTreeIsLockedButTheScoreStillMultiplies) 
     PopRows(6);
     EXPECT_EQ(Counters(), std::tuple(6, 6, 6));
     EXPECT_EQ(Ammo().LoadedBall()->Type(), BallType::ColorBall);
+}
+
+TEST_F(ComboTest, AMagicBallJumpsToTheRewardAndADarkOneEndsTheRun) {
+    const auto openWith = [&](const std::string& ball) {
+        Open(Bands(4) + "R R R R " + ball + " R R R R R R\nB B B B B B B B B B\n",
+             [](LevelData& level) { level.comboBoosterRewards = {BallType::BoosterRocket}; });
+        PopRows(1);
+        Ammo().UseBooster(BallType::BoosterFireball);
+        Play("shoot 90\nuntil aiming");
+    };
+    openWith("magicR");
+    EXPECT_EQ(Counters(), std::tuple(6, 2, 1));
+    EXPECT_EQ(Ammo().LoadedBall()->Type(), BallType::BoosterRocket);
+
+    openWith("dark");
+    EXPECT_EQ(Counters(), std::tuple(0, 0, 0));
+    EXPECT_EQ(Ammo().LoadedBall()->Type(), BallType::ColorBall);
+}
+
+TEST_F(ComboTest, NewLetteringIsNotHiddenByTheTimerOfTheLast) {
+    Open(Bands(2));
+    ComboText& text = ComboText::Build(Board().GetNode());
+    const float seconds = text.animation->Duration(text.comboAnimation);
+    text.Show(2);
+    driver.Wait(0.7 * seconds);
+    text.Show(3);
+    driver.Wait(0.7 * seconds);
+    EXPECT_TRUE(text.animation->IsVisible());
+    driver.Wait(0.7 * seconds);
+    EXPECT_FALSE(text.animation->IsVisible());
 }
 
 } // namespace

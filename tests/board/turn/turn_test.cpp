@@ -1,13 +1,17 @@
+#include "board/cannon/aim_line.h"
+#include "board/cannon/cannon_display.h"
 #include "board/cannon/cannon_manager.h"
 #include "board/turn/banded_level_test.h"
 #include "board/view/board_scaler.h"
 #include "characters/more_balls_bag_controller.h"
+#include "core/remote_config/records/buy_booster_configures.h"
 #include "core/remote_config/records/more_moves_configures.h"
 #include "core/remote_config/records/out_of_move_rm_configures.h"
 #include "economy/offers/iap_scripts_manager.h"
 #include "economy/packs/iap_pack_configures.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "events/event_remote_configures.h"
 
 namespace {
 
@@ -110,6 +114,41 @@ TEST_F(TurnTest, ABoosterPressIsIgnoredWhileAShotFlies) {
     Level().UseBooster(BoosterIndexEnum::Swap3);
     Play("expect booster_amount_swap_3_balls 0");
     EXPECT_EQ(Ammo().SlotCount(), 3);
+}
+
+TEST_F(TurnTest, AStreakGivesItsBoostersAndOnlyItsFirstExtraBalls) {
+    Play("until button play");
+    const auto streak = std::make_shared<EventPrefsAttribute>();
+    streak->eventName = Const::RM_EVENT_NAME_HOT_STREAK;
+    streak->duration = -1;
+    streak->progress = 3;
+    streak->rewards = {{"extra_bubbles", 3}, {"extend_aim", 1}, {"swap_3", 1}, {"fire", 1}, {"extra_bubbles", 50}};
+    Remote().EventConfigures().activeEvents = {streak};
+    OpenWithMoves(4, 20);
+
+    EXPECT_EQ(Ammo().BallAmount(), 23);
+    EXPECT_EQ(Ammo().SlotCount(), 3);
+    EXPECT_EQ(Ammo().LoadedBall()->Type(), BallType::BoosterFireball);
+    EXPECT_TRUE(Board().Cannon()->Display()->Aim()->unlimitedAimLength);
+    EXPECT_EQ(Board().Inventory().State(BoosterIndexEnum::ExtendAim), BoosterState::FORCE_USING);
+    EXPECT_EQ(Board().Inventory().State(BoosterIndexEnum::Swap3), BoosterState::FORCE_USING);
+}
+
+TEST_F(TurnTest, ADeathBallWithNoOfferLosesEvenTheShotThatReachedTheTarget) {
+    Open("R R R R death r R R R R R");
+    Remote().RM_OOMConfigures().configures.clear();
+    Ammo().UseBooster(BallType::BoosterFireball);
+    Play("shoot 90\nuntil popup \"Lose Popup\"");
+    EXPECT_TRUE(Logic().DidReachFinalTarget());
+}
+
+TEST_F(TurnTest, ABoosterWithoutPricesOpensNoShop) {
+    Play("set booster_amount_rainbow 0");
+    Open(Bands(4));
+    const auto prices = std::exchange(Remote().RM_BuyBoosterConfigures().configures, {});
+    Play("tap booster_1\nwait 1\ncheck aiming");
+    Remote().RM_BuyBoosterConfigures().configures = prices;
+    Play("tap booster_1\nwait 1\ncheck no aiming");
 }
 
 } // namespace
