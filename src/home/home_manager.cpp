@@ -11,6 +11,7 @@
 #include "core/remote_config/remote_config_manager.h"
 #include "core/scene_names.h"
 #include "core/utils.h"
+#include "economy/daily_gift/daily_gift_manager.h"
 #include "economy/shop/gui_shop_popup.h"
 #include "economy/triggers/action_trigger_manager.h"
 #include "engine/core/time.h"
@@ -60,6 +61,7 @@ void HomeManager::Awake() {
     CreateUnlessPresent<AdsManager_All>();
     CreateUnlessPresent<TallixManager>();
     CreateUnlessPresent<GlobalUIManager>();
+    DailyGiftManager::Instance();
 }
 
 void HomeManager::OnDestroy() {

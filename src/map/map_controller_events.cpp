@@ -235,7 +235,7 @@ void MapController::ShowDailyQuestPopup() {
 }
 
 void MapController::ShowPiggyBankAnnouncementPopup() {
-    // SEAM(piggy bank popups): Popups().AddPopup(POPUP_PIGGY_BANK_ANNOUNCEMENT);
+    Popups().AddPopup(POPUP_PIGGY_BANK_ANNOUNCEMENT);
 }
 
 void MapController::ShowDungeonEventPopup(std::string_view eventName) {

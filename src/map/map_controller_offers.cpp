@@ -9,10 +9,15 @@
 #include "core/remote_config/records/app_configures.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "core/utils.h"
+#include "economy/daily_gift/daily_gift_manager.h"
 #include "economy/money_tree/money_tree_configures.h"
+#include "economy/offers/gui_sale_off_icon.h"
+#include "economy/offers/gui_special_offer_popup.h"
 #include "economy/offers/iap_script_const.h"
 #include "economy/offers/iap_scripts_manager.h"
 #include "economy/packs/iap_pack_configures.h"
+#include "economy/piggy_bank/gui_piggy_bank_popup.h"
+#include "economy/remove_ads/remove_ads_gui_popup.h"
 #include "economy/triggers/action_trigger_manager.h"
 #include "map/dotted_version.h"
 #include "map/hud/popup_queue.h"
@@ -81,7 +86,8 @@ void MapController::CheckInternet() {
 
 void MapController::CheckDailyGift() {
     RestartDailyGiftsAfterFirstWin();
-    // SEAM(DailyGiftManager): if it exists and UpdateDailyGift(), Popups().AddPopup(Const::POPUP_DAILY_REWARDS);
+    if (const Ref<DailyGiftManager> gifts = DailyGiftManager::instance(); gifts && gifts->UpdateDailyGift())
+        Popups().AddPopup(Const::POPUP_DAILY_REWARDS);
 }
 
 void MapController::ConfigureSpecialPopupsByScenario() {
@@ -108,7 +114,7 @@ void MapController::ShowSpecialPopupsByScenario() {
         return;
     const IAPScript script = *std::exchange(m_ActivedScript, std::nullopt);
     IAPScriptsManager::Instance().ActiveScript(script);
-    Logger::e("Active Script: {}", Describe(script));
+    Logger::d("Active Script: {}", Describe(script));
 
     if (script.name == SCRIPT_NAME_COLLECT_PIGGY_BANK) {
         ShowPiggyBankPopup();
@@ -119,31 +125,34 @@ void MapController::ShowSpecialPopupsByScenario() {
         ShowRenewMoneyTreePopup();
         return;
     }
-    const IAPPack_Data* pack = RemoteConfigManager::Instance().IAPPacks().GetPackByRefId(script.name, script.refId);
+    const IAPPack_Data* pack = script.Pack();
     if (!pack)
         return;
     if (script.name == SCRIPT_NAME_REMOVE_ADS) {
-        // SEAM(Remove_AdsGUIPopup): configure Const::POPUP_REMOVE_ADS with *pack and queue it
+        Popups().GetScreenByName<Remove_AdsGUIPopup>(Const::POPUP_REMOVE_ADS).Configure(*pack);
+        Popups().AddPopup(Const::POPUP_REMOVE_ADS);
     } else {
-        // SEAM(GUISpecialOfferPopup): configure Const::POPUP_SPECIAL_SALE_OFF with (script, *pack, no callback) and
-        // queue it
+        GUISpecialOfferPopup::Open(script);
     }
 }
 
 void MapController::ShowPiggyBankPopup() {
-    // SEAM(GUIPiggyBankPopup): configure Const::POPUP_PIGGY_BANK and queue it
+    GUIPiggyBankPopup::Open();
 }
 
 void MapController::ShowMoneyTreeAnnouncementPopup() {
-    // SEAM(money tree popups): Popups().AddPopup(Const::POPUP_MONEY_TREE_ANNOUNCEMENT);
+    if (RemoteConfigManager::Instance().MoneyTree().currentData)
+        Popups().AddPopup(Const::POPUP_MONEY_TREE_ANNOUNCEMENT);
 }
 
 void MapController::ShowRenewMoneyTreePopup() {
-    // SEAM(money tree popups): Popups().AddPopup(Const::POPUP_RENEW_MONEY_TREE);
+    if (RemoteConfigManager::Instance().MoneyTree().RenewalPack())
+        Popups().AddPopup(Const::POPUP_RENEW_MONEY_TREE);
 }
 
 void MapController::ShowMoneyTreePopup() {
-    // SEAM(money tree popups): Popups().AddPopup(Const::POPUP_MONEY_TREE);
+    if (RemoteConfigManager::Instance().MoneyTree().currentData)
+        Popups().AddPopup(Const::POPUP_MONEY_TREE);
 }
 
 void MapController::OnPressedMoneyTreeIcon() {
@@ -156,6 +165,9 @@ void MapController::OnPressedMoneyTreeIcon() {
 }
 
 void MapController::ConfigureSaleOffIcons() {
-    // SEAM(GUISaleOffIcon): hide both saleOffIcons; for each of IAPScriptsManager's ActivingScripts named sale_off_1 or
-    // sale_off_2, show entry 0 or 1 and Configure(script)
+    for (const Ref<GUISaleOffIcon>& icon : saleOffIcons)
+        icon->GetNode().SetActive(false);
+    for (const IAPScript& script : IAPScriptsManager::Instance().ActivingScripts())
+        if (script.IsSaleOff())
+            saleOffIcons[script.name == SCRIPT_NAME_SALE_OFF_1 ? 0 : 1]->Configure(script);
 }

@@ -1,6 +1,14 @@
 #include "app/scenes/map_scene.h"
 
 #include "core/persistence/data_manager.h"
+#include "economy/daily_gift/daily_rewards_gui_popup.h"
+#include "economy/money_tree/gui_money_tree_popup.h"
+#include "economy/money_tree/gui_renew_money_tree.h"
+#include "economy/offers/gui_sale_off_icon.h"
+#include "economy/offers/iap_script_const.h"
+#include "economy/piggy_bank/gui_piggy_bank_popup.h"
+#include "economy/remove_ads/remove_ads_gui_popup.h"
+#include "economy/remove_ads/remove_ads_notify.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
 #include "events/daily_quest/gui_daily_quest_popup.h"
@@ -72,7 +80,10 @@ void BuildMapScene() {
     auto& controller = Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
     controller.m_upComingEventController = GUIUpComingEventController::Build(*gui.upComingSlot);
 
-    // SEAM(GUISaleOffIcon): the controller's two saleOffIcons, hidden, in the GUI's offerColumn
+    controller.saleOffIcons = {
+        GUISaleOffIcon::Build(*gui.offerColumn, IAPScriptConst::SCRIPT_NAME_SALE_OFF_1, "economy/pack_1"),
+        GUISaleOffIcon::Build(*gui.offerColumn, IAPScriptConst::SCRIPT_NAME_SALE_OFF_2, "economy/pack_3")};
+    RemoveAdsNotify::Build(*gui.offerColumn);
 
     GUIDailyQuestPopup::Build(popups);
     GUIDungeonEventPopup::Build(popups);
@@ -85,5 +96,11 @@ void BuildMapScene() {
     GUIUpComingEventPopup::Build(popups);
     UnlockLevel_Rewared_Popup::Build(popups);
 
-    // SEAM(economy popups): the daily gift, remove ads, the piggy bank and the money tree
+    DailyRewardsGUIPopup::Build(popups);
+    Remove_AdsGUIPopup::Build(popups);
+    GUIPiggyBankPopup::Build(popups);
+    GUIPiggyBankAnnouncement::Build(popups);
+    GUIMoneyTreePopup::Build(popups);
+    GUIMoneyTreeAnnouncementPopup::Build(popups);
+    GUIRenewMoneyTree::Build(popups);
 }

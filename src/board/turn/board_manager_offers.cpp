@@ -12,11 +12,13 @@
 #include "board/settings/booster_configures.h"
 #include "board/view/board_spawner.h"
 #include "characters/more_balls_bag_controller.h"
+#include "core/const.h"
 #include "core/persistence/data_manager.h"
 #include "core/remote_config/records/buy_booster_configures.h"
 #include "core/remote_config/records/out_of_move_rm_configures.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "core/reply.h"
+#include "economy/offers/gui_high_pack_popup.h"
 #include "economy/offers/iap_script_const.h"
 #include "economy/offers/iap_scripts_manager.h"
 #include "economy/packs/iap_pack_configures.h"
@@ -24,6 +26,7 @@
 #include "engine/core/log.h"
 #include "events/event_prefs_attribute.h"
 #include "level_ui/board_gui_manager.h"
+#include "ui/global/global_ui_manager.h"
 
 namespace Zorvik::Board {
 
@@ -64,7 +67,7 @@ void BoardManager::HandleOutOfMoveScripts() {
     const std::optional<IAPScript> script = scripts.HandleScriptsByType(IAPScriptConst::SCRIPT_NAME_OUT_OF_MOVE);
     if (!script || script->actionTriggers.empty())
         return;
-    const IAPPack_Data* pack = RemoteConfigManager::Instance().IAPPacks().GetPackByRefId(script->name, script->refId);
+    const IAPPack_Data* pack = script->Pack();
     if (!pack)
         return;
 
@@ -72,8 +75,9 @@ void BoardManager::HandleOutOfMoveScripts() {
     Log::Debug("Active Script: {} | Priority: {} | TAName: {} | TAValue: {} | RefId: {}", script->name,
                script->priority, trigger.key, trigger.value, script->refId);
     scripts.ActiveScript(*script);
-    // SEAM(GUIHighPackPopup): configure "Popup_HighPack" with (script->name, *pack, no callback) and queue it with
-    // PopupAction::NORMAL
+    ScreenManager& popups = *GlobalUIManager::Instance().PopupManager();
+    popups.GetScreenByName<GUIHighPackPopup>(Const::POPUP_HIGH_PACK_SALE_OFF).Configure(script->name, *pack, {});
+    popups.AddPopup(Const::POPUP_HIGH_PACK_SALE_OFF);
 }
 
 Routine BoardManager::ShowBonusMoves(int moves) {

@@ -91,6 +91,11 @@ const IAPPack_Data* MoneyTreeConfigures::RenewalPack() const {
                                                                      currentData->refId);
 }
 
+double MoneyTreeConfigures::SecondsToNextDay() {
+    const Platform::DateTime now = GetDateFromTimeInSecond(GetTimeInSecond());
+    return now.Date().AddDays(1).SecondsSince(now);
+}
+
 int MoneyTreeConfigures::GetCurrentDay() const {
     return DaysSinceStart() + 1;
 }

@@ -49,6 +49,8 @@ public:
     /// Null without a tree, or when the tree has no pack.
     const IAPPack_Data* RenewalPack() const;
 
+    /// Until the local midnight, when the next harvest ripens.
+    static double SecondsToNextDay();
     /// The day of the period, from 1, and its length.
     int GetCurrentDay() const;
     int GetLimitDay() const;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct IAPPack_Data;
+
 /// When to offer one pack. Its name and its triggers identify it, so a copy stands for the script itself.
 struct IAPScript {
     std::string name;     ///< One of `IAPScriptConst`; also the type of its pack.
@@ -14,6 +16,11 @@ struct IAPScript {
     int state = 0;
     int refId = 0;
     std::vector<ActionTrigger> actionTriggers;
+
+    /// Null when the packs hold none for it.
+    const IAPPack_Data* Pack() const;
+    /// One of the two sales, which have an icon on the map and end when they are taken.
+    bool IsSaleOff() const;
 
     /// A copy that has not started.
     IAPScript Clone() const {

@@ -244,7 +244,7 @@ Routine GUIShopPopup::DoCollapse() {
 // Taking a card.
 
 void GUIShopPopup::HandleOnBuying(const Item& itemData, Ref<Card> guiItem) {
-    Logger::e("Purchase: {}", itemData.productId);
+    Logger::d("Purchase: {}", itemData.productId);
     m_lastSelectedDealItem = guiItem;
     m_purchasingData = itemData;
     InAppManager::Instance().Purchase(itemData.productId, this, std::bind_front(&GUIShopPopup::HandlePurchases, this));

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kRiseHeight = 80;
 constexpr float kGlowSize = 440;
+constexpr Vec2 kMapIconSize{124, 132};
 
 } // namespace
 
@@ -40,10 +41,31 @@ Skeleton& GlowingFigure(Node& parent, std::string_view skeleton, Vec2 at, float 
     return Figure(parent, skeleton, at, scale);
 }
 
+Skeleton& StagedFigure(Node& parent, std::string_view skeleton, Vec2 at) {
+    return Figure(Kit::Picture(parent, "economy/frame_meadow", at).GetNode(), skeleton, {0, -4}, 0.94f);
+}
+
 ParticleSystem& CoinBurst(Node& parent, Vec2 at) {
     auto& burst = Kit::Group(parent, "Coin Burst", at).Add<ParticleSystem>("coin_burst");
     burst.SetPlayOnEnable(false);
     return burst;
+}
+
+MapIcon AddMapIcon(Node& column, std::string name) {
+    Node& slot = Kit::Group(column, "Icon", {}, kMapIconSize);
+    Node& face = Kit::Group(slot, std::move(name), {}, kMapIconSize);
+    Node& window = Kit::Icon(face, "events/medallion", {0, 12}, 108).GetNode();
+    Node& plate = Kit::Picture(face, "events/icon_plate", {0, -45}).GetNode();
+    Text& label = Kit::Body(plate, {}, {0, 2}, {108, 36}, 21).SetLineSpacing(0.72f);
+    label.SetColor(Color::White());
+    return {slot, Kit::MakeButton(face), window, label};
+}
+
+Text& Announcement(const Kit::PopupFrame& frame, std::string_view skeleton, const Kit::Caption& sentence, const Action& close) {
+    StagedFigure(frame.body, skeleton, {0, 138}).Play("popup", true);
+    Kit::PillButton(frame.body, "continue", Kit::Term("shop_great"), {0, -256}).onClick.Connect(&frame.body, close);
+    frame.close->onClick.Connect(&frame.body, close);
+    return Kit::Body(frame.body, sentence, {0, -106}, {490, 130}, 34);
 }
 
 std::string DollarPrice(int dollars) {

@@ -20,9 +20,24 @@ GUIRewardedItem& CoinPile(Node& parent, Vec2 at, float size);
 Skeleton& Figure(Node& parent, std::string_view skeleton, Vec2 at, float scale = 1);
 // A Figure of about 300 by 300 before turning rays.
 Skeleton& GlowingFigure(Node& parent, std::string_view skeleton, Vec2 at, float scale = 1);
+// A Figure in a gilded picture of a sunny meadow, 504 by 330.
+Skeleton& StagedFigure(Node& parent, std::string_view skeleton, Vec2 at);
 // A shower of coins that waits for Play.
 ParticleSystem& CoinBurst(Node& parent, Vec2 at);
 
+// A round window over a small plate, which fills one place in a column of the map.
+struct MapIcon {
+    Node& slot;
+    Button& button;
+    Node& window;
+    Text& label;
+};
+MapIcon AddMapIcon(Node& column, std::string name);
+
+// Fills a panel 740 high with a figure, a sentence and a button. It and the close button call `close`.
+Text& Announcement(const Kit::PopupFrame& frame, std::string_view skeleton, const Kit::Caption& sentence, const Action& close);
+
+constexpr Color kPriceColor = Color::Hex(0xfff07a);
 // "FOR $3 (USD)", with the number large.
 std::string DollarPrice(int dollars);
 

@@ -1,5 +1,6 @@
 #include "level_ui/results/gui_win_popup.h"
 
+#include "economy/piggy_bank/gui_piggy_bank_collect_coin.h"
 #include "tutorial/gui_mini_tutorial_popup.h"
 #include "analytics/analytics_helper.h"
 #include "board/flow/game_manager.h"
@@ -73,6 +74,8 @@ void GUIWinPopup::Configure(std::function<void(ActionState)> onAnimationOutEnd) 
     m_score = static_cast<int>(score);
     m_gainedStars = std::min(logic->GetCurrentGainedStars(), kStarCount);
     m_CanShowHighscore = score > static_cast<float>(game->BestScoreBeforePlay());
+    // Not in OnShow, which runs again after an interruption: the stars fill the bank once.
+    m_piggyBankCollectCoin->Configure(m_gainedStars);
     m_guiWinContentAnimation->Configure(game->Board()->GetLevelData()->targetBallType);
 
     if (IsNormalLevel()) {
@@ -91,7 +94,6 @@ void GUIWinPopup::OnShow() {
     ResultPopup::ShowLevelTitle(*m_levelText);
     m_closeButton->SetActive(!IsNormalLevel() || DataManager::SelectedLevel() > kLastGuidedLevel);
     m_highscoreBadge->GetNode().SetActive(false);
-    // SEAM(GUIPiggyBankCollectCoin): build it in m_piggyBankSlot, and Configure(m_gainedStars) here
     ConfigureGUIStreakReward();
     ConfigureRewardProgress();
 
@@ -152,8 +154,8 @@ Routine GUIWinPopup::DoAnimate(int starsGained) {
         co_await Seconds{kStarSeconds};
     }
 
-    m_piggyBankSlot->SetActive(true);
-    // SEAM(GUIPiggyBankCollectCoin): Animate()
+    m_piggyBankCollectCoin->GetNode().SetActive(true);
+    m_piggyBankCollectCoin->Animate();
     if (m_CanShowHighscore)
         co_await DoShowHighscore();
     co_await Seconds{kPauseAfterReveal};
@@ -191,12 +193,13 @@ Routine GUIWinPopup::DoShowHighscore() {
 bool GUIWinPopup::IsAnimating() const {
     if (m_questScroller->AnimateState() == GUIQuestScroller::State::ANIMATING)
         return true;
-    // SEAM(GUIPiggyBankCollectCoin): also until its AnimationState is COMPLETED
+    if (m_piggyBankCollectCoin->AnimationState() != GUIPiggyBankCollectCoin::State::COMPLETED)
+        return true;
     return m_state == State::ANIMATING;
 }
 
 void GUIWinPopup::AnimateCompleted() {
-    m_piggyBankSlot->SetActive(false);
+    m_piggyBankCollectCoin->GetNode().SetActive(false);
     // A streak that is still growing has its own popup, which takes over from here.
     if (m_eventStreakAtt && m_eventStreakAtt->progress < m_eventStreakData->ConditionCount())
         Choose(ActionState::STREAK);

@@ -9,6 +9,7 @@
 
 class GUI3BoostersGroup;
 class GUIMiniTutorialPopup;
+class GUIPiggyBankCollectCoin;
 class GUIWinContentAnimation;
 class GUIQuestScroller;
 
@@ -59,8 +60,7 @@ private:
     std::array<Ref<Image>, kStarCount> m_stars;
     std::array<Ref<ParticleSystem>, kStarCount> m_starsEffect;
     Ref<GUIQuestScroller> m_questScroller;
-    // The room for the piggy bank, beside the score.
-    Ref<Node> m_piggyBankSlot;
+    Ref<GUIPiggyBankCollectCoin> m_piggyBankCollectCoin;
     Ref<Node> m_streakRewardGroup;
     Ref<GUI3BoostersGroup> m_streakRewardController;
     Ref<Text> m_streakLevelText;

@@ -1,5 +1,6 @@
 #include "level_ui/results/gui_win_popup.h"
 
+#include "economy/piggy_bank/gui_piggy_bank_collect_coin.h"
 #include "tutorial/gui_mini_tutorial_popup.h"
 #include "core/const.h"
 #include "core/localization_key_consts.h"
@@ -41,7 +42,6 @@ GUIWinPopup& GUIWinPopup::Build(Node& parent) {
         popup.m_starsEffect[star] = twinkle;
     }
     popup.m_scoreText = Kit::Number(result, {}, {0, -84}, 68, 270);
-    popup.m_piggyBankSlot = Kit::Group(result, "Piggy Bank", {-204, -84}, {120, 120}).SetActive(false);
     popup.m_highscoreBadge = AddHighscoreBadge(result, {204, -88});
 
     Node& streak = Kit::Inset(column, {}, {kSectionWidth, 104}).GetNode().SetName("Streak");
@@ -63,5 +63,6 @@ GUIWinPopup& GUIWinPopup::Build(Node& parent) {
     // The bubble hangs below the buttons, where it hides neither the stars nor the score.
     Node& container = Kit::Group(frame.body, "Tutorial").At(Anchor::kBottom, 0, -200);
     popup.m_miniTutorialPopup = GUIMiniTutorialPopup::Build(container);
+    popup.m_piggyBankCollectCoin = GUIPiggyBankCollectCoin::Build(frame.content);
     return popup;
 }

@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "economy/rewards/rewards.h"
+#include "economy/savings_notices.h"
 #include "economy/shop/gui_shop_popup.h"
 #include "engine/core/run_state.h"
 #include "engine/text/text.h"
@@ -43,6 +44,8 @@ void MapGUIManager::OnDestroy() {
 void MapGUIManager::Initialize() {
     UpdateGold();
     Rewards::Signals().onCoinsChanged.Connect(this, &MapGUIManager::UpdateGold);
+    SavingsNotices::Get().onPiggyBankChanged.Connect(this, [this] { ConfigurePiggyBankEventIcon(true); });
+    SavingsNotices::Get().onMoneyTreeChanged.Connect(this, [this] { ConfigureMoneyTreeEventIcon(true); });
     GlobalUIManager::Instance().pauseMenu->onPressedBack.Connect(this, &MapGUIManager::HandleOnPressedBack);
 }
 

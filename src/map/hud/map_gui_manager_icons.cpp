@@ -5,8 +5,8 @@
 #include "core/remote_config/remote_config_manager.h"
 #include "economy/money_tree/money_tree_configures.h"
 #include "economy/piggy_bank/piggy_bank_configures.h"
+#include "economy/widgets/gui_special_event_icon.h"
 #include "events/event_remote_configures.h"
-#include "platform/clock.h"
 #include "events/icons/gui_event_icon.h"
 
 namespace {
@@ -97,12 +97,28 @@ void MapGUIManager::ConfigureTournamentEventIcon(bool canShow, double startTime,
     ShowIcon(tournamentIcon, canShow, startTime, duration, Countdown::Bare);
 }
 
-void MapGUIManager::ConfigurePiggyBankEventIcon(bool /*canShow*/) {
-    // SEAM(GUISpecialEventIcon): show or hide piggyBankIcon; (REACH_GOAL, "Full", 0) at capacity, else (NORMAL, points,
-    // 0)
+void MapGUIManager::ConfigurePiggyBankEventIcon(bool canShow) {
+    using enum GUISpecialEventIcon::State;
+    const PiggyBankConfigures& bank = RemoteConfigManager::Instance().PiggyBank();
+    if (!piggyBankIcon->GetNode().SetActive(canShow && bank.IsOpen()).IsActiveSelf())
+        return;
+    if (bank.IsFull())
+        piggyBankIcon->Configure(REACH_GOAL, "Full", 0);
+    else
+        piggyBankIcon->Configure(NORMAL, std::to_string(bank.Content()), 0);
 }
 
-void MapGUIManager::ConfigureMoneyTreeEventIcon(bool /*canShow*/) {
-    // SEAM(GUISpecialEventIcon): show or hide moneyTreeIcon; LOCKED (NORMAL, "Start Money Tree", 0), CAN_COLLECT
-    // (REACH_GOAL, "Harvest", 0), WAITING_COLLECT (WAITING, "", seconds to the next local midnight)
+void MapGUIManager::ConfigureMoneyTreeEventIcon(bool canShow) {
+    using enum GUISpecialEventIcon::State;
+    const MoneyTreeConfigures& tree = RemoteConfigManager::Instance().MoneyTree();
+    if (!moneyTreeIcon->GetNode().SetActive(canShow && tree.currentData).IsActiveSelf())
+        return;
+    switch (tree.GetState()) {
+    case MoneyTree_State::LOCKED:
+        return moneyTreeIcon->Configure(NORMAL, "Start Money Tree", 0);
+    case MoneyTree_State::CAN_COLLECT:
+        return moneyTreeIcon->Configure(REACH_GOAL, "Harvest", 0);
+    case MoneyTree_State::WAITING_COLLECT:
+        return moneyTreeIcon->Configure(WAITING, "", MoneyTreeConfigures::SecondsToNextDay());
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "ads/ads_consts.h"
 #include "core/audio/sound_manager.h"
+#include "economy/widgets/gui_special_event_icon.h"
+#include "map/map_controller.h"
 #include "ui/kit/kit.h"
 #include "core/const.h"
 #include "events/icons/gui_event_icon.h"
@@ -43,7 +45,10 @@ MapGUIManager& MapGUIManager::Build(Node& safeArea) {
     gui.treasureHuntIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_TREASURE_HUNT);
     gui.tournamentIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_TOURNAMENT);
     gui.offerColumn = AddIconColumn(root, "Offers", Anchor::kTopLeft, -1);
-    // SEAM(GUISpecialEventIcon): build piggyBankIcon and moneyTreeIcon, hidden, in gui.offerColumn
+    gui.piggyBankIcon = GUISpecialEventIcon::BuildPiggyBank(*gui.offerColumn);
+    gui.piggyBankIcon->button->onClick.Connect(&gui, [] { MapController::instance()->ShowPiggyBankPopup(); });
+    gui.moneyTreeIcon = GUISpecialEventIcon::BuildMoneyTree(*gui.offerColumn);
+    gui.moneyTreeIcon->button->onClick.Connect(&gui, [] { MapController::instance()->OnPressedMoneyTreeIcon(); });
     gui.upComingSlot = Kit::Group(root, "Coming Up").At(Anchor::kBottomRight, -12, AdsConsts::kBannerHeight + 12);
     return gui;
 }

@@ -1,6 +1,7 @@
 #include "map/side_menu/gui_side_menu_settings.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/const.h"
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/records/app_configures.h"
@@ -51,7 +52,7 @@ void GUISideMenu_Settings::OpenSupport() {
 
 void GUISideMenu_Settings::RemoveAds() {
     m_SideMenu->HideMenu();
-    // SEAM(Remove_AdsGUIPopup): Popups().AddPopup(Const::POPUP_REMOVE_ADS);
+    Popups().AddPopup(Const::POPUP_REMOVE_ADS);
 }
 
 void GUISideMenu_Settings::BackToHome() {

@@ -1,4 +1,6 @@
 #include "core/debug/fps_display.h"
+#include "economy/offers/gui_high_pack_popup.h"
+#include "economy/offers/gui_special_offer_popup.h"
 #include "economy/piggy_bank/gui_piggy_bank_breaking.h"
 #include "economy/shop/gui_shop_popup.h"
 #include "economy/shop/purchased_coin_gui.h"
@@ -53,8 +55,8 @@ void GlobalUIManager::Build(Node& root) {
     ui.m_streakPopup = GUIStreakPopup::Build(popups);
     ui.m_comebackPopup = GUIWelcomeBackPopup::Build(popups);
     ui.m_noConnectionPopup = GUINoConnectionPopup::Build(popups);
-    // SEAM(GUISpecialOfferPopup): ui.m_saleOffPopup = GUISpecialOfferPopup::Build(popups);
-    // SEAM(GUIHighPackPopup): ui.m_highPackPopup = GUIHighPackPopup::Build(popups);
+    ui.m_saleOffPopup = GUISpecialOfferPopup::Build(popups);
+    ui.m_highPackPopup = GUIHighPackPopup::Build(popups);
     ui.m_breakPiggyBank = GUIPiggyBankBreaking::Build(popups);
     for (const Ref<Node>& popup : popups.Children())
         popup->SetActive(false);

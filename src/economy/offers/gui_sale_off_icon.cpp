@@ -1,0 +1,70 @@
+#include "economy/offers/gui_sale_off_icon.h"
+
+#include "core/utils.h"
+#include "economy/offers/gui_special_offer_popup.h"
+#include "economy/offers/iap_scripts_manager.h"
+#include "economy/offers/sale_off_animation.h"
+#include "economy/widgets/economy_kit.h"
+#include "engine/skeleton/skeleton.h"
+#include "events/widgets/event_countdown.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 1;
+
+} // namespace
+
+GUISaleOffIcon& GUISaleOffIcon::Build(Node& column, const std::string& scriptName, std::string_view picture) {
+    const EconomyKit::MapIcon parts = EconomyKit::AddMapIcon(column, scriptName);
+    auto& icon = parts.slot.SetActive(false).Add<GUISaleOffIcon>();
+    icon.container = parts.button.GetNode();
+    parts.button.onClick.Connect(&icon, &GUISaleOffIcon::OpenSaleOffPopup);
+
+    Kit::Icon(parts.window, picture, {0, 6}, 104);
+    Skeleton& badge = EconomyKit::Figure(*icon.container, "sale_badge", {42, 48}, 0.46f);
+    badge.GetNode().Add<SaleOffAnimation>(badge);
+
+    parts.label.GetNode().At(0, -6).Sized(108, 20);
+    icon.countdown = parts.label.GetNode().Add<EventCountdown>(parts.label);
+    icon.titleText = Kit::Number(*parts.label.GetNode().Parent(), {}, {0, 14}, 17, 116);
+    return icon;
+}
+
+void GUISaleOffIcon::Configure(const IAPScript& script) {
+    m_IAPScript = script;
+    const IAPPack_Data* pack = script.Pack();
+    GetNode().SetActive(pack != nullptr);
+    if (!pack)
+        return;
+    titleText->SetText(pack->title);
+    countdown->Run(script.startTime, script.duration);
+    StopAllRoutines();
+    StartRoutine(DoSlideNowAndThen());
+}
+
+void GUISaleOffIcon::OpenSaleOffPopup() {
+    if (m_IAPScript.IsSaleOff())
+        GUISpecialOfferPopup::Open(m_IAPScript);
+}
+
+// A sale that has been taken must not be taken again from here.
+void GUISaleOffIcon::Update() {
+    if (IAPScriptsManager::Instance().CheckIfIsEndedScript(m_IAPScript))
+        GetNode().SetActive(false);
+}
+
+Routine GUISaleOffIcon::DoSlideNowAndThen() {
+    while (m_IAPScript.duration >= Zorvik::Utils::GetTimeUTCInSecond() - m_IAPScript.startTime) {
+        const bool isShown = m_state == State::SHOWN;
+        if (++m_timeCount > (isShown ? showDuration : hideDuration)) {
+            m_timeCount = 0;
+            SlideTo(isShown ? State::HIDED : State::SHOWN);
+        }
+        co_await Seconds{1};
+    }
+}
+
+void GUISaleOffIcon::SlideTo(State state) {
+    m_state = state;
+    Tween::AnchoredMoveX(container, state == State::SHOWN ? shownPosX : hidedPosX, kSlideSeconds);
+}
