@@ -175,6 +175,18 @@ TEST_F(EventMapTest, TheBarShowsTheLastFiveLevelsOnceThePlayerIsAmongThem) {
     EXPECT_FLOAT_EQ(Fill(), 0.4f);
 }
 
+TEST_F(EventMapTest, ATournamentOfAnotherLengthGetsItsOwnLayoutAndAShortBar) {
+    for (const int levels : {3, 6, 10}) {
+        SCOPED_TRACE(levels);
+        Announce("tourmanent");
+        LiveEvents().configures.front().conditions.back().time = levels;
+        Enter();
+        EXPECT_EQ(std::ranges::count(Path(), ' ') + 1, levels);
+        Play("tap level_1\nuntil popup Popup_LevelSelect");
+        EXPECT_EQ(std::ssize(Marks()), std::min(levels, 5));
+    }
+}
+
 TEST_F(EventMapTest, LeavingWhileTheAvatarMovesKeepsTheRewardForTheNextVisit) {
     Announce("tourmanent");
     Enter();
