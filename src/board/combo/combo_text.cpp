@@ -1,5 +1,6 @@
 #include "board/combo/combo_text.h"
 
+#include "board/combo/combo_shadow.h"
 #include "board/settings/board_constants.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -16,6 +17,9 @@ void ComboText::Show(int comboLevel) {
     if (comboLevel <= 1)
         return;
     animation->SetSkin(SkinOf(comboLevel));
+    // The final step darkens the board, and its lettering shares the spotlight with the tree.
+    const bool isFinal = comboLevel == Constants::FINAL_TREE_COMBO_COUNT;
+    animation->SetSortingOrder(isFinal ? ComboShadow::kSpotlightOrder + 1 : LayerOrderContants::COMBO_TEXT);
     m_showRoutine.Stop();
     m_showRoutine = StartRoutine(DoShow());
 }

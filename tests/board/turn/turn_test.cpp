@@ -87,6 +87,16 @@ TEST_F(TurnTest, AModeWithoutAnOfferLosesAtOnceAndAScriptWithoutAPackOrTriggerIs
     }
 }
 
+TEST_F(TurnTest, ADuePackIsOfferedBeforeMoreMovesAre) {
+    OpenWithMoves(4, 1);
+    IAPScriptsManager::Instance().ConfigureAndSortScripts(
+        {{.name = "out_of_move",
+          .refId = 1,
+          .actionTriggers = {{"level_start", 0, ActionTriggerOperation::MORE_THAN_OR_EQUAL}}}});
+    FireAtLowestRow();
+    Play("until popup Popup_HighPack\nclick close\nuntil popup \"OutOfMove Popup\"");
+}
+
 TEST_F(TurnTest, TheBagAppearsOnceWhenBallsRunLowAndNeverWithoutAnOffer) {
     OpenWithMoves(8, 20);
     Remote().RM_MMConfigures().configures = {{.coinPrice = 10, .remainBubbles = 18, .extraBubbles = 5}};
