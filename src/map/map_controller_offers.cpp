@@ -31,8 +31,6 @@ using namespace PlayerPrefConsts;
 
 namespace {
 
-constexpr char kDailyFirstDay[] = "DAILY_FIRST_DAY";
-constexpr char kDailyLastReceivedDay[] = "DAILY_LAST_RECEIVED_DAY";
 // The values of SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT.
 constexpr int kFirstGiftReceived = 1;
 constexpr int kDailyGiftsRestarted = 2;
@@ -47,13 +45,13 @@ std::string Describe(const IAPScript& script) {
 void RestartDailyGiftsAfterFirstWin() {
     if (PlayerPrefUtils::GetInt(SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT) != kFirstGiftReceived)
         return;
-    const auto firstDay = Platform::DateTime::Parse(PlayerPrefUtils::GetString(kDailyFirstDay));
-    const auto lastReceived = Platform::DateTime::Parse(PlayerPrefUtils::GetString(kDailyLastReceivedDay));
+    const auto firstDay = Platform::DateTime::Parse(PlayerPrefUtils::GetString(Const::DAILY_FIRST_DAY));
+    const auto lastReceived = Platform::DateTime::Parse(PlayerPrefUtils::GetString(Const::DAILY_LAST_RECEIVED_DAY));
     if (!firstDay || !lastReceived || Zorvik::Utils::GetDifferenceDayBetween(*firstDay, *lastReceived) > 1)
         return;
     const std::string yesterday = Platform::GetClock().LocalNow().AddDays(-1).ToString();
-    PlayerPrefUtils::SetString(kDailyFirstDay, yesterday);
-    PlayerPrefUtils::SetString(kDailyLastReceivedDay, yesterday);
+    PlayerPrefUtils::SetString(Const::DAILY_FIRST_DAY, yesterday);
+    PlayerPrefUtils::SetString(Const::DAILY_LAST_RECEIVED_DAY, yesterday);
     PlayerPrefUtils::SetInt(SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT, kDailyGiftsRestarted);
     PlayerPrefUtils::Save();
 }

@@ -13,6 +13,12 @@
 #include "engine/scene/templates.h"
 #include "events/daily_quest/gui_daily_quest_popup.h"
 #include "events/dungeon/gui_dungeon_event_popup.h"
+#include "events/icons/gui_up_coming_event_controller.h"
+#include "events/popups/gui_end_event_popup.h"
+#include "events/popups/gui_quest_event_popup.h"
+#include "events/popups/gui_quest_reward_popup.h"
+#include "events/popups/gui_up_coming_event_popup.h"
+#include "events/popups/unlock_level_rewared_popup.h"
 #include "map/camera/button_click_checker.h"
 #include "map/camera/camera_fit.h"
 #include "map/camera/draggable_map.h"
@@ -27,12 +33,6 @@
 #include "ui/popups/gui_update_popup.h"
 #include "ui/popups/gui_update_rewards_popup.h"
 #include "ui/screens/scene_canvases.h"
-#include "events/icons/gui_up_coming_event_controller.h"
-#include "events/popups/gui_quest_event_popup.h"
-#include "events/popups/gui_quest_reward_popup.h"
-#include "events/popups/gui_end_event_popup.h"
-#include "events/popups/gui_up_coming_event_popup.h"
-#include "events/popups/unlock_level_rewared_popup.h"
 
 namespace {
 
@@ -77,13 +77,15 @@ void BuildMapScene() {
 
     const auto [safeArea, popups] = SceneCanvases::Build();
     const MapGUIManager& gui = MapGUIManager::Build(safeArea);
-    auto& controller = Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
+    auto& controller =
+        Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
     controller.m_upComingEventController = GUIUpComingEventController::Build(*gui.upComingSlot);
 
     controller.saleOffIcons = {
         GUISaleOffIcon::Build(*gui.offerColumn, IAPScriptConst::SCRIPT_NAME_SALE_OFF_1, "economy/pack_1"),
         GUISaleOffIcon::Build(*gui.offerColumn, IAPScriptConst::SCRIPT_NAME_SALE_OFF_2, "economy/pack_3")};
-    RemoveAdsNotify::Build(*gui.offerColumn);
+    // Beside the coins: the column has no room for a fifth icon above the side menu.
+    RemoveAdsNotify::Build(gui.GetNode()).GetNode().At(Anchor::kTopLeft, 346, -54);
 
     GUIDailyQuestPopup::Build(popups);
     GUIDungeonEventPopup::Build(popups);

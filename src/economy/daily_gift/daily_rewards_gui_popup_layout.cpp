@@ -24,7 +24,7 @@ void AddDays(DailyRewardsGUIPopup& popup, Node& body) {
     }
     popup.tickSprite = Sprite::Load("ui/check");
 
-    popup.displayDayTag = Kit::Group(body, "Today", {0, kDaysY + 84});
+    popup.displayDayTag = Kit::Group(body, "Today", {0, kDaysY + 72});
     Node& marker = Kit::Picture(*popup.displayDayTag, "economy/today", {}).GetNode();
     Text& text = Kit::Body(marker, {}, {0, 10}, {88, 76}, 28).SetLineSpacing(0.72f);
     Kit::Outline(text, Kit::OutlineOf(Kit::Tone::Green)).SetColor(Color::White());
@@ -36,7 +36,7 @@ void AddBonusPanel(DailyRewardsGUIPopup& popup, Node& content) {
     popup.openGiftBoxPanel = panel.Add<Image>(Color::Hex(0x000000, 0));
     popup.itemTrans = Kit::Row(panel, {0, 190}, 24);
     GUIRewardedItem::Build(*popup.itemTrans, {}, 160);
-    popup.collectButton = Kit::PillButton(panel, "collect", Kit::Term("update_rewards_claim"), {0, -300});
+    popup.collectButton = Kit::PillButton(panel, "collect", Kit::Term("update_rewards_claim"), {0, -226});
     popup.collectButton->onClick.Connect(&popup, &DailyRewardsGUIPopup::OnClickCollect);
 }
 

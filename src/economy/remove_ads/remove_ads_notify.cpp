@@ -13,8 +13,8 @@ Ref<RemoveAdsNotify> RemoveAdsNotify::instance() {
     return Engine::RunState<Ref<RemoveAdsNotify>>();
 }
 
-RemoveAdsNotify& RemoveAdsNotify::Build(Node& column) {
-    Button& button = Kit::PictureButton(column, "no_ads", "economy/no_ads", {}, 100);
+RemoveAdsNotify& RemoveAdsNotify::Build(Node& parent) {
+    Button& button = Kit::PictureButton(parent, "no_ads", "economy/no_ads", {}, 88);
     auto& notify = button.GetNode().Add<RemoveAdsNotify>();
     button.onClick.Connect(&notify, &RemoveAdsNotify::OnClickRemoveAds);
     return notify;

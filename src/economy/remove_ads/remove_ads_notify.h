@@ -7,7 +7,7 @@ class RemoveAdsNotify : public BaseBehaviour {
 public:
     // The last one created.
     static Ref<RemoveAdsNotify> instance();
-    static RemoveAdsNotify& Build(Node& column);
+    static RemoveAdsNotify& Build(Node& parent);
 
     void Awake() override;
     void Start() override;

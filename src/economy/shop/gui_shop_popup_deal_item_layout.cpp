@@ -109,10 +109,10 @@ Card& Card::BuildRemoveAds(Node& list) {
 
 Card& GUIShopPopup_PiggyItem::Build(Node& list) {
     auto& card = list.AddChild("Piggy Bank Card").Add<GUIShopPopup_PiggyItem>();
-    Node& body = AddFace(card, {"economy/card_piggy", Color::Hex(0xa83560), 170}, -24);
+    Node& body = AddFace(card, {"economy/card_piggy", Color::Hex(0xa83560), 170}, -28);
     EconomyKit::Figure(body, "piggy_bank", {kPictureX, 2}, 0.54f);
-    card.descriptionText = Kit::Body(body, {}, {82, 52}, {390, 62}, 22);
-    const Kit::BarParts bar = Kit::Bar(body, {-4, -22}, {226, 42}, Kit::Tone::Gold);
+    card.descriptionText = Kit::Body(body, {}, {86, 44}, {380, 56}, 21);
+    const Kit::BarParts bar = Kit::Bar(body, {-4, -26}, {226, 42}, Kit::Tone::Gold);
     card.progressImage = bar.fill;
     card.progressText = bar.text;
     return card;

@@ -1,0 +1,40 @@
+#include "economy/economy_test.h"
+
+namespace {
+
+using Savings = EconomyTest;
+
+TEST_F(Savings, AWinFillsTheBankOnceAndItsPopupPaysItOut) {
+    Launch(kBankLevel, "set save_has_shows_more_moves_before 1");
+    Play("until popup Popup_GotNewPiggyBank\nclick continue\nuntil popup Popup_PiggyBank\ncheck no button buy");
+    CloseAll();
+
+    FillBank(800);
+    Play("level 2\nbot\nuntil text +15");
+    const int content = BankEvent()->progressPoint;
+    EXPECT_GT(content, 800);
+    Play("check no button next");
+    GlobalUIManager::Instance().PopupManager()->AddPopup(Const::POPUP_NO_CONNECTION, PopupAction::FORCE);
+    Play("until popup No Connection Popup\nclick close\nuntil text +15\nuntil button next\nmap");
+    EXPECT_EQ(BankEvent()->progressPoint, content);
+
+    CloseAll();
+    const int before = Rewards::Coins();
+    Play("click piggy_bank");
+    DoubleTap("buy");
+    DoubleTap("open");
+    Play("until button shop\nexpect total_purchases_cost 2");
+    EXPECT_EQ(Rewards::Coins(), before + content);
+    EXPECT_EQ(BankEvent()->progressPoint, 0);
+}
+
+TEST_F(Savings, TheTreeIconRipensAtMidnightAndTheLastMidnightEndsTheHarvest) {
+    Launch(kTreeLevel, "", {.now = "2027-01-04T23:58:00"});
+    CloseAll();
+    Play("click money_tree\nclick shake\nexpect gold 60\nclick close\nuntil button shop\ncheck no text Harvest\n"
+         "check text 00h:01m\nuntil text Harvest");
+    Play("clock +86400\nclick money_tree\nuntil text Day 3/3\nclock +86400\nclick shake\nexpect gold 60\n"
+         "click close\nuntil text Start Money Tree");
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "ads/ads_consts.h"
+#include "ads/ads_manager_all.h"
+#include "economy/economy_test.h"
+#include "economy/shop/gui_shop_popup.h"
+#include "engine/ui/image.h"
+#include "platform/ads/ads.h"
+#include "ui/widgets/gui_rewarded_item.h"
+
+namespace {
+
+class Shop : public EconomyTest {
+protected:
+    void OpenShop() { Play("click shop\nuntil popup IAP Shop Popup"); }
+    void ScrollToEnd() {
+        Play("click more\nwait 2\ndrag 300 1000 300 200 0.3\nwait 1\ndrag 300 1000 300 200 0.3\nwait 2");
+    }
+
+    static std::vector<Ref<GUIShopPopup_DealItem>> Cards() {
+        return Node::Root().GetAllInChildren<GUIShopPopup_DealItem>();
+    }
+    static std::string Products() {
+        std::string products;
+        for (const Ref<GUIShopPopup_DealItem>& card : Cards())
+            products += card->buyButton->GetNode().Name().substr(3);
+        return products;
+    }
+};
+
+TEST_F(Shop, ABundleIsGrantedOnceAndTheNextVisitHasNoWelcomeCard) {
+    Launch(3);
+    OpenShop();
+    EXPECT_EQ(Products(), "_bundle_explorer_coins_small_coins_medium_bundle_picnic_coins_large_coins_huge"
+                          "_bundle_forest_bundle_welcome_remove_ads");
+    Play("check no button buy_coins_large\nevents");
+
+    DoubleTap("buy_bundle_explorer");
+    Play("until popup Popup_PurchasedCoin\ncheck text Bonus\nexpect gold 2400\nexpect booster_amount_long_aim 3\n"
+         "expect total_purchases_cost 8");
+    const std::string events = Play("events").Dump();
+    for (const char* piece : {"buy_coin", "iap_shop", "extend_aim"})
+        EXPECT_NE(events.find(piece), std::string::npos) << piece;
+
+    Play("click continue");
+    ScrollToEnd();
+    Play("check text See Less\nclick more\nwait 1\ncheck text See More\nclick more\nclick close");
+    OpenShop();
+    Play("check text See More\ncheck no button buy_coins_large\ncheck-log");
+    EXPECT_EQ(Products(), "_bundle_explorer_coins_small_coins_medium_bundle_picnic_coins_large_coins_huge"
+                          "_bundle_forest_remove_ads");
+}
+
+TEST_F(Shop, TheLargestAmountsShareOutTheIconsAndACardWithoutAPriceCannotBeTaken) {
+    Json items = Json::Array();
+    for (const int amount : {100, 3000, 500, 9000, 1200})
+        items.Add(Json::Parse(
+            fmt::format(R"({{"ordinal_number":{},"product_id":"unlisted","items":[{{"type":"coin","number":{}}}]}})",
+                        items.Items().size(), amount)));
+    Substitute("remote/IAPShopConfig.json", Json::Object().Set("iap_config", items).Dump());
+    Launch(3);
+    OpenShop();
+
+    const int ranks[] = {0, 2, 0, 3, 1};
+    for (std::size_t i = 0; i < std::size(ranks); ++i)
+        EXPECT_TRUE(Cards().at(i)->coinRewardItem->image->GetSprite() ==
+                    Sprite::Load(fmt::format("economy/gold_{}", ranks[i])))
+            << i;
+    Play("check no button buy_unlisted");
+}
+
+TEST_F(Shop, RemovingAdsShowsNoEarlierCoinsAndTakesItsCardAway) {
+    Launch(3);
+    OpenShop();
+    Play("click buy_coins_small\nclick continue");
+    ScrollToEnd();
+    Play("click buy_remove_ads\nuntil popup Popup_PurchasedCoin\nexpect PLAYER_REMOVED_ADS 1\nexpect gold 250");
+    EXPECT_FALSE(Node::FindByName(Const::POPUP_PURCHASED_COIN)->GetInChildren<GUIRewardedItem>());
+    Play("click continue\nuntil popup IAP Shop Popup\ncheck no button buy_remove_ads");
+}
+
+TEST_F(Shop, TheBankAndTheTreeAreTakenOnceEach) {
+    Launch(kTreeLevel);
+    CloseAll();
+    FillBank(120);
+    Play("clock +259200\nmap\nwait 3");
+    CloseAll();
+    OpenShop();
+
+    Play("check text 120/900\nclick buy_piggy_bank\nclick open\nuntil text You got 120 coins!\n"
+         "until popup IAP Shop Popup\nexpect gold 120\ncheck text 0/900\ncheck no button buy_piggy_bank");
+    Play("click more\nwait 2");
+    DoubleTap("buy_money_tree");
+    Play("wait 1\ncheck no button buy_money_tree\nexpect total_purchases_cost 6\nclick close\nuntil text Harvest");
+}
+
+TEST_F(Shop, BoostersTakenInALevelShowOnItsBarAtOnce) {
+    Launch(3, "set save_has_shows_more_moves_before 1");
+    Play("level 20\nclick play\nuntil aiming");
+    GUIShopPopup::Open({});
+    Play("click buy_bundle_explorer\nclick continue\nclick close\nuntil button booster_1");
+    EXPECT_EQ(driver->FindButton("booster_1")->label, "5");
+}
+
+class OfferPopups : public EconomyTest {
+protected:
+    OfferPopups() { UseShipped("IAPScriptConfig"); }
+};
+
+TEST_F(OfferPopups, ASaleCountsDownOnTheMapUntilItIsTaken) {
+    Launch(21);
+    Play("until popup Popup_SpecialSaleOff\ncheck text 1D 23h:59m\ncheck text +1000");
+    CloseAll();
+    Play("click sale_off_1");
+    DoubleTap("buy");
+    Play("until button shop\nexpect gold 1000\nexpect booster_amount_rainbow 3\nexpect total_purchases_cost 2\n"
+         "check no button sale_off_1\nrestart\nmap\nwait 2\ncheck no text Starter Pack");
+}
+
+TEST_F(OfferPopups, AScriptWithoutAPackShowsNeitherPopupNorIcon) {
+    Substitute("remote/IAPPacksConfig.json", "{}");
+    Launch(21);
+    CloseAll();
+    Play("check no button sale_off_1\nclick no_ads\nclick buy\nwait 1\nexpect PLAYER_REMOVED_ADS null");
+}
+
+TEST_F(OfferPopups, RemovedAdsStayAwayAfterARestartButVideosRemain) {
+    Launch(3);
+    Play("ads fill\nrestart\nmap\nuntil button banner\nwait 5");
+    const auto loaded = [](const char* placement) {
+        return AdsManager_All::Instance()->IsAdsLoadedByScreen(placement);
+    };
+    const auto showsInterstitial = [&] {
+        PlayerPrefUtils::SetInt(PlayerPrefConsts::PREFS_CURRENT_LEVEL, 40);
+        AdsManager_All::Instance()->ShowAdsByScreen(AdsConsts::SCREEN_WIN);
+        Play("wait 0.5");
+        return Platform::GetAds().HoldsFocus();
+    };
+    ASSERT_TRUE(showsInterstitial());
+    Play("click close\nclick no_ads");
+    DoubleTap("buy");
+    Play("until button shop\nexpect total_purchases_cost 3");
+
+    for (const char* visit : {"wait 60", "restart\nmap\nwait 60"}) {
+        Play(visit);
+        Play("check no button banner\ncheck no button no_ads");
+        EXPECT_FALSE(showsInterstitial());
+        EXPECT_TRUE(loaded("double_reward_daily_gift"));
+    }
+}
+
+} // namespace
