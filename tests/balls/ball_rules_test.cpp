@@ -8,7 +8,9 @@
 #include "balls/changing/egg_balls_controller.h"
 #include "balls/changing/mask_ball_view.h"
 #include "balls/changing/switch_spike_ball_view.h"
-#include "balls/combo/magic_ball_animation.h"
+#include "balls/changing/switch_spike_balls_controller.h"
+#include "balls/combo/combo_ball_view.h"
+#include "balls/obstacles/death_ball_view.h"
 #include "balls/obstacles/drum_ball_view.h"
 #include "balls/quest/defeat_character.h"
 #include "balls/quest/quest_rescue_ball_view.h"
@@ -50,6 +52,8 @@ TEST_F(BallRulesTest, AFreedFlumoLosesItsColourAndLandsBesideTheCannon) {
     EXPECT_FLOAT_EQ(flumo->GetNode().LocalScale().x, 1.5f * cell);
     EXPECT_NEAR(flumo->GetNode().Position().x, scaler.ScreenWidthInUnit() / 4 + cell, 2 * cell);
     EXPECT_NEAR(flumo->GetNode().Position().y, scaler.GetCannonPositionY() + 1 + 0.8f * cell, 0.4f * cell);
+    EXPECT_LT(flumo->characterAnimation->SortingOrder(), Board().Ammo()->BallInSlot(1)->ballSprite->SortingOrder())
+        << "it must not hide the next ball";
 
     driver.Wait(2 * flumo->JumpAnyWhere());
     const Rect area = RescueCharacterSpawner::GetMovementArea();
@@ -73,6 +77,37 @@ TEST_F(BallRulesTest, MasksSpikesAndSmokeAlternateAndTheTurnWaitsForThem) {
         EXPECT_EQ(InPlay<SmokeAnimation>().size(), isOn ? 3u : 1u);
         PassTurn();
     }
+
+    auto& controller = Board().GetNode().Add<SwitchSpikeBallsController>();
+    controller.TransformSpikes({spike});
+    EXPECT_EQ(controller.State(), SwitchSpikeBallsController::TransformState::PROCESSING);
+    driver.Wait(0.1);
+    EXPECT_EQ(controller.State(), SwitchSpikeBallsController::TransformState::IDLE);
+}
+
+TEST_F(BallRulesTest, ACreatureThatStillHoldsItsOpeningPoseActsAtOnce) {
+    OpenEndless("B");
+    const auto spawn = [](BallType type) -> Ref<BaseBallView> {
+        return BoardSpawner::Instance().SpawnBall(*BallsConfigure::Shipped().GetBallByType(type, 0, ShieldType::None),
+                                                  {}, {});
+    };
+    const auto wizard = spawn(BallType::MagicBall).As<MagicBallView>()->character;
+    const auto pumpkin = spawn(BallType::DeathBall).As<DeathBallView>()->character;
+    const auto flumoBall = spawn(BallType::QuestFlumo).As<RescueBallView>();
+    const auto flumo = flumoBall->character;
+    ASSERT_EQ(flumo->characterAnimation->TimeScale(), 0);
+
+    wizard->AnimatePopping();
+    pumpkin->AnimateDeath({});
+    flumoBall->SpawnRescueCharacter();
+    const std::pair<Ref<Skeleton>, const char*> acts[] = {{wizard->characterAnimation, "pop"},
+                                                          {pumpkin->characterAnimation, "laugh"},
+                                                          {flumo->characterAnimation, "fall"}};
+    for (const auto& [figure, clip] : acts)
+        EXPECT_EQ(figure->TimeScale(), 1) << clip;
+    driver.Wait(1.1);
+    for (const auto& [figure, clip] : acts)
+        EXPECT_EQ(figure->CurrentClip(), clip) << "the idle must not cut in";
 }
 
 TEST_F(BallRulesTest, AChameleonTakesAnotherColourOfTheBoardIfThereIsOne) {
@@ -84,6 +119,11 @@ TEST_F(BallRulesTest, AChameleonTakesAnotherColourOfTheBoardIfThereIsOne) {
         EXPECT_EQ(chameleon->Subtype(), blue);
         EXPECT_EQ(Figure(chameleon).Skin(), BallsConfigure::Shipped().ColorArray.at(blue));
     }
+
+    Board().GetLevelData()->colorIndexArray = {blue, blue};
+    chameleon->HandleTransform();
+    EXPECT_FALSE(chameleon->IsTransforming());
+    EXPECT_EQ(chameleon->Subtype(), blue);
 }
 
 TEST_F(BallRulesTest, AClockCountsDownAndThenEndsTheCombo) {

@@ -84,6 +84,15 @@ TEST_F(BoardView, AFlightTouchesEveryWayPointAndTellsWhatItBouncedOff) {
     EXPECT_FALSE(hasArrived);
     Step();
     EXPECT_TRUE(hasArrived);
+
+    hasArrived = false;
+    ball.GetNode().SetPosition({0, 0});
+    ball.TweenPath({{0, 3}, {1, 3}}, 4, [&] { hasArrived = true; });
+    Wait(0.5f);
+    EXPECT_NEAR(ball.GetNode().Position().y, 2, 0.1f);
+    Wait(0.6f);
+    EXPECT_THAT(ball.GetNode().Position(), IsNear(1, 3));
+    EXPECT_TRUE(hasArrived);
 }
 
 TEST_F(BoardView, OverlappingSwaysEndAtRestAndLetGoOfWhatLeftTheBall) {
@@ -96,7 +105,9 @@ TEST_F(BoardView, OverlappingSwaysEndAtRestAndLetGoOfWhatLeftTheBall) {
     EXPECT_THAT(ball.collidersContainer->LocalPosition(), IsNear(0, 0));
 
     Node& leaver = ball.shieldSprite->GetNode().SetParent({}).SetPosition({3, 4});
-    ball.SwayTo(ball.PositionInBoard() + kUp, 3);
+    ball.SwayFrom(ball.PositionInBoard() + kUp, 3);
+    Step(3);
+    EXPECT_LT(picture.LocalPosition().y, -0.02f);
     Wait(2.1f);
     EXPECT_THAT(picture.LocalPosition(), IsNear(0, 0));
     EXPECT_THAT(leaver.Position(), IsNear(3, 4));

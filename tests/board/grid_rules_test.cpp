@@ -247,6 +247,16 @@ TEST_F(Grid, PopsComeInWavesAndAreScoredByTheCombo) {
     EXPECT_TRUE(logic->DidReachFinalTarget());
 }
 
+TEST_F(Grid, WavesShorterThanAFrameKeepTheirSchedule) {
+    Build("lightning R G B R G B R G B R");
+    Resolve(0);
+    logic->PopBalls();
+    Wait(0.17f);
+    EXPECT_FALSE(logic->ShouldPopBalls().empty());
+    Wait(0.05f);
+    EXPECT_TRUE(logic->ShouldPopBalls().empty()) << "the last ball is due at 0.2 s";
+}
+
 TEST_F(Grid, ATargetCountsOnceAndOnlyWhenItLeavesItsCell) {
     const struct {
         const char* board;

@@ -120,6 +120,16 @@ TEST_F(LevelFiles, ABrokenLevelIsLoggedAndNotLoaded) {
     }
 }
 
+TEST_F(LevelFiles, TheTargetCanBeReadWithoutTheLevel) {
+    int quest = -1;
+    int target = -1;
+    LevelJsonParser::LoadLevelTargetInfo("Data/Levels/level_1", quest, target);
+    EXPECT_EQ(quest, static_cast<int>(LevelData::QuestType::Rescue));
+    EXPECT_EQ(target, static_cast<int>(QuestFlumo));
+    LevelJsonParser::LoadLevelTargetInfo("Data/Levels/none", quest, target);
+    EXPECT_EQ(target, 0);
+}
+
 TEST_F(LevelFiles, AnUnknownBallLeavesItsCellEmpty) {
     const Engine::Log::Capture errors;
     const auto level = ParseSmall(R"("map": [{"type": 1, "shieldType": 2, "group": [{"x": 0, "y": 0}]}])");

@@ -25,7 +25,7 @@ void WormCharacter::AnimateFlyAway() {
     PlayLooping(flyAwayAnimation);
 }
 
-Routine WormCharacter::DoAnimate() {
+Routine WormCharacter::Animate() {
     for (;;) {
         PlayLooping(idleAnimation);
         co_await Seconds{Random::Range(minimumDelay, maximumDelay)};

@@ -11,7 +11,7 @@ public:
     void Configure(int sortingOrder, float scale);
     void Reset() { StopAllRoutines(); }
 
-    void AnimateIdle() { StartRoutine(DoAnimate()); }
+    void AnimateIdle() { StartRoutine(Animate()); }
     void AnimateLoop(const std::string& animation) { PlayLooping(animation); }
     void AnimateOneTime(const std::string& animation) { StartRoutine(DoPlayThenLoop(animation, idleAnimation)); }
     void AnimateFlyAway();
@@ -28,7 +28,7 @@ public:
     float maximumDelay = 10;
 
 private:
-    Routine DoAnimate();
+    Routine Animate();
     Routine DoTantrum();
 
     CharacterState m_state = CharacterState::IDLE;

@@ -2,6 +2,7 @@
 
 #include "balls/ball_sounds.h"
 #include "balls/current_board.h"
+#include "board/settings/board_constants.h"
 #include "engine/core/random.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr float kFreedGrowth = 1.5f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kGroundDepth = 10;
+// Behind the basket, or the crowd on the meadow would hide the next balls.
+constexpr int kLandedOrder = LayerOrderContants::UNDERLAYER_BOX - 1;
 
 } // namespace
 
@@ -96,6 +99,7 @@ Routine RescueCharacter::DoFall(Vec2 toPosition) {
     });
     PlayLooping(fallingAnimation);
     co_await Seconds{m_landAnimationTimeWhenFalling};
+    ConfigureSortingOrder(kLandedOrder);
     PlayOnce(landAnimation);
 }
 

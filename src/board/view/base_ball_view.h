@@ -112,8 +112,6 @@ protected:
     void ShowTexture();
     /// Plays a one-off effect at the size of this board's balls and in this ball's colour.
     void ShowEffect(const std::string& prefabPath, Vec2 position);
-    /// Where and for how long a loose ball falls, both a little different every time.
-    Tween Fall(float toPositionY, float maxDuration);
 
     const BallStats* m_ballStats = nullptr;
     ShieldType m_shield = ShieldType::None;

@@ -157,16 +157,13 @@ const char* BaseBallView::GetPoppingBallParticle(DamageType damageType) {
 void BaseBallView::Drop(float toPositionY, float maxDuration, int /*score*/, Action onComplete) {
     EnableCollider(false);
     ConfigureBallWhenDropping();
-    Fall(toPositionY, maxDuration).OnComplete(this, [this, onComplete] {
+    const float drift = Random::Range(-kFallDrift, kFallDrift);
+    const float seconds = std::max(Random::Range(maxDuration - kFallSpreadSeconds, maxDuration), kShortestFallSeconds);
+    const Vec2 ground{GetNode().Position().x + drift, toPositionY};
+    Tween::Move(GetNode(), ground, seconds).SetEase(Ease::InBack).OnComplete(this, [this, onComplete] {
         Invoke(onComplete);
         HitTheGround();
     });
-}
-
-Tween BaseBallView::Fall(float toPositionY, float maxDuration) {
-    const float drift = Random::Range(-kFallDrift, kFallDrift);
-    const float seconds = std::max(Random::Range(maxDuration - kFallSpreadSeconds, maxDuration), kShortestFallSeconds);
-    return Tween::Move(GetNode(), {GetNode().Position().x + drift, toPositionY}, seconds).SetEase(Ease::InBack);
 }
 
 void BaseBallView::HitTheGround() {
