@@ -32,17 +32,17 @@ TEST_F(MapStart, OffersAnUpdateOncePerRunAndThanksForOne) {
     Play("expect save_waiting_for_updating_version 0");
 }
 
-TEST_F(MapStart, MovesTheFirstWinsGiftToYesterdayUnlessItsDateIsUnreadable) {
-    Launch(8, R"(set save_first_time_open "2027-01-04T08:00:00"
-        set SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 1
-        set DAILY_FIRST_DAY "2027-01-04T09:00:00"
-        set DAILY_LAST_RECEIVED_DAY "soon")");
-    Play(R"(expect SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 1
-        set DAILY_FIRST_DAY "2027-01-04T09:00:00"
-        set DAILY_LAST_RECEIVED_DAY "2027-01-04T09:00:00"
-        map
-        expect SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 2)");
-    EXPECT_THAT(PlayerPrefUtils::GetString("DAILY_LAST_RECEIVED_DAY"), testing::StartsWith("2027-01-03"));
+TEST_F(MapStart, TheFirstWinBringsTheFirstGiftForwardEvenIfADateIsUnreadable) {
+    Substitute("remote/DailyRewardedConfig.json", ReadShipped("remote/DailyRewardedConfig.json"));
+    for (const char* lastGift : {"2027-01-04T09:00:00", "soon"}) {
+        Launch(8, fmt::format(R"(set save_first_time_open "2027-01-04T08:00:00"
+            set SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 1
+            set DAILY_FIRST_DAY "2027-01-04T09:00:00"
+            set DAILY_LAST_RECEIVED_DAY "{}")",
+                              lastGift));
+        Play("expect SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 2\nuntil text Day 1/7");
+        EXPECT_THAT(PlayerPrefUtils::GetString("DAILY_FIRST_DAY"), testing::StartsWith("2027-01-03"));
+    }
 }
 
 TEST_F(MapStart, TappingPlayOrBackOverAndOverStillArrives) {
