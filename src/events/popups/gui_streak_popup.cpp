@@ -107,6 +107,7 @@ void GUIStreakPopup::HighlightBoardStreak() {
         const Board& board = boards[i];
         const bool isReached = i + 1 == m_eventAtt->progress;
         board.image->SetSprite(isReached ? highlightRewardBoardSprite : normalRewardBoardSprite);
+        board.mark->SetSprite(i < m_eventAtt->progress ? "events/mark_passed" : "events/mark");
         Tween::KillAll(board.glow);
         board.glow->GetNode().SetActive(isReached);
         board.glow->SetAlpha(1);

@@ -19,7 +19,7 @@ public:
     struct Board {
         Ref<Node> node;
         Ref<Node> rewardContainer;
-        Ref<Image> image, glow;
+        Ref<Image> image, glow, mark;
         Ref<Text> targetWinCountText;
     };
 

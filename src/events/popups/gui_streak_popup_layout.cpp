@@ -23,6 +23,7 @@ GUIStreakPopup::Board AddBoard(Node& parent, float x) {
     board.targetWinCountText = Kit::Heading(node, {}, {0, 84}, 44, 120);
     Kit::Heading(node, Kit::Term("streak_in_a_row"), {0, 52}, 20, 130);
     board.rewardContainer = Kit::Grid(node, {0, -34}, 2, {60, 60}, {4, 4});
+    board.mark = Kit::Picture(node, "events/mark", {0, -144});
     return board;
 }
 
@@ -54,7 +55,6 @@ GUIStreakPopup& GUIStreakPopup::Build(Node& parent) {
     for (const float x : {-kBoardStep, 0.0f, kBoardStep}) {
         popup.boards.push_back(AddBoard(ladder, x));
         popup.levelProgressArray.push_back(0.5f + x / kSectionWidth);
-        Kit::Picture(*popup.boards.back().node, "events/mark_passed", {0, -144});
     }
 
     Kit::PillButton(column, "play", Kit::Term("ig_play_btn"), {}).onClick.Connect(&popup, &GUIStreakPopup::Play);

@@ -27,7 +27,7 @@ private:
 
 Stage AddStage(Node& parent) {
     Image& scenery = Kit::Picture(parent, "events/scene_meadow", {});
-    auto& character = Kit::Group(scenery.GetNode(), "Character", {0, 4}).SetLocalScale(0.76f).Add<Skeleton>();
+    auto& character = Kit::Group(scenery.GetNode(), "Character", {0, -2}).SetLocalScale(0.73f).Add<Skeleton>();
     EventCharacter::ShowInPopup(character, Const::RM_EVENT_NAME_SAVE_BABY);
     return {scenery.GetNode(), scenery, character};
 }
