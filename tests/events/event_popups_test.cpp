@@ -244,8 +244,8 @@ TEST_F(EventPopups, AStreakIsAnnouncedGrowsOncePerWinIsLostAndEnds) {
     EXPECT_EQ(NextPopup(), "");
 
     Zorvik::Board::BoardLoader::SubstituteLevel(
-        25, LevelJsonParser::ToJSON(*TextBoard::ToLevel(kFlumoBoard, BallsConfigure::Shipped())));
-    Play("level 25\nclick play\nuntil aiming\nclick pause\nwait 1\nclick back\nclick quit");
+        27, LevelJsonParser::ToJSON(*TextBoard::ToLevel(kFlumoBoard, BallsConfigure::Shipped())));
+    Play("level 27\nclick play\nuntil aiming\nclick pause\nwait 1\nclick back\nclick quit");
     Play("until popup Streak Event Popup\ntap close\nuntil scene Map");
     EXPECT_EQ(NextPopup(), "");
     EXPECT_EQ(streak->progressPoint, 0);

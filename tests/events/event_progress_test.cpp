@@ -29,11 +29,11 @@ TEST_F(EventProgress, TheBarShowsAWindowOfMilestonesAndTicksThoseThatItPasses) {
         // For each mark: x is ticked, ^ is jumping.
         const char* marks;
     };
-    // The gifts are at levels 1, 6, 12, 20, 35, 55 and on to 695; the Flumos' goals are 8, 18 and 32.
+    // The gifts are at levels 1, 6, 12, 20, 35, 55 and on to 700; the Flumos' goals are 8, 18 and 32.
     const Case cases[] = {
         {"save_baby_flumos", 1, 13, "13/18", 0.5f, "x^-"}, {"save_baby_flumos", 3, 40, "40/32", 1, "xxx"},
         {"unlock_level", 2, 9, "9/12", 0.625f, "xx^-"},    {"unlock_level", 3, 15, "15/20", 0.1875f, "^---"},
-        {"unlock_level", 99, 700, "700/695", 1, "xxxx"},   {"save_baby_flumos", 0, 0, "0/8", 0, "^--"},
+        {"unlock_level", 99, 700, "700/700", 1, "xxxx"},   {"save_baby_flumos", 0, 6, "6/8", 0.25f, "^--"},
     };
     auto& bar = GUIEventProgressController::Build(*canvas);
     for (const Case& c : cases) {
