@@ -189,7 +189,7 @@ void MapController::ShowRunningQuest(const EventInstance& eventAtt, std::string_
     if (eventAtt)
         ShowQuestEventPopup(eventAtt, PopupAction::NORMAL, !kKeepDuplicate);
     else
-        Logger::e("{} Event Null", nameInLog);
+        Logger::d("{} Event Null", nameInLog);
 }
 
 void MapController::ShowUnlockLevelEventPopup() {
@@ -241,7 +241,7 @@ void MapController::ShowPiggyBankAnnouncementPopup() {
 void MapController::ShowDungeonEventPopup(std::string_view eventName) {
     const EventInstance eventAtt = LiveEvents().GetEventAttributeByName(eventName);
     if (!eventAtt) {
-        Logger::e("{} Event Null", eventName);
+        Logger::d("{} Event Null", eventName);
         return;
     }
     Popups().GetScreenByName<GUIDungeonEventPopup>(POPUP_DUNGEON_EVENT).Configure(eventAtt);

@@ -246,7 +246,7 @@ TEST_F(EventPopups, AStreakIsAnnouncedGrowsOncePerWinIsLostAndEnds) {
     Zorvik::Board::BoardLoader::SubstituteLevel(
         27, LevelJsonParser::ToJSON(*TextBoard::ToLevel(kFlumoBoard, BallsConfigure::Shipped())));
     Play("level 27\nclick play\nuntil aiming\nclick pause\nwait 1\nclick back\nclick quit");
-    Play("until popup Streak Event Popup\ntap close\nuntil scene Map");
+    Play("until popup Streak Event Popup\ntap close\nuntil popup Lose Popup\ntap close\nuntil scene Map");
     EXPECT_EQ(NextPopup(), "");
     EXPECT_EQ(streak->progressPoint, 0);
     EXPECT_EQ(streak->progress, 0);
