@@ -6,6 +6,8 @@
 namespace LevelUiOrder {
 inline constexpr int kBars = -20;
 inline constexpr int kFlyingIcons = -10;
+// A shot that earns a word of praise often earns a star too, and both swell up in the middle of the screen.
+inline constexpr int kHighlightScore = -8;
 // Behind the booster that comes out of it.
 inline constexpr int kChest = -3;
 inline constexpr int kOverlay = 1;

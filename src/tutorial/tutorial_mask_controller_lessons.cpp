@@ -13,6 +13,7 @@
 #include "board/view/base_ball_view.h"
 #include "board/view/board_spawner.h"
 #include "characters/more_balls_bag_controller.h"
+#include "core/const.h"
 #include "core/localization_key_consts.h"
 #include "core/logger.h"
 #include "core/persistence/data_manager.h"
@@ -46,11 +47,16 @@ constexpr float kBasketHoleScale = 2;
 
 const char* BoosterName(BallType boosterType) {
     switch (boosterType) {
-    case BallType::BoosterFireball: return "Fire Bubbles";
-    case BallType::BoosterRocket: return "Rocket Bubbles";
-    case BallType::BoosterLighting: return "Lightning Bubbles";
-    case BallType::BoosterRainbow: return "Rainbow Bubbles";
-    default: return "";
+    case BallType::BoosterFireball:
+        return "Fire Bubbles";
+    case BallType::BoosterRocket:
+        return "Rocket Bubbles";
+    case BallType::BoosterLighting:
+        return "Lightning Bubbles";
+    case BallType::BoosterRainbow:
+        return "Rainbow Bubbles";
+    default:
+        return "";
     }
 }
 
@@ -81,30 +87,47 @@ void TutorialMaskController::ArmLevelTutorial() {
     Signal<>& start = board.onStartGame;
 
     switch (m_currentLevel) {
-    case 3: return Once(start, &Self::HandleSwapBallTutorial);
-    case 4: return Once(start, &Self::HandleOnBouncingWallTutorial);
+    case 3:
+        return Once(start, &Self::HandleSwapBallTutorial);
+    case 4:
+        return Once(start, &Self::HandleOnBouncingWallTutorial);
     case 5:
     case 8:
     case 12:
-    case 15: return Once(board.Ammo()->onRewardedBoosterByChest, &Self::HandleOnRewardedBoosterByChest);
+    case 15:
+        return Once(board.Ammo()->onRewardedBoosterByChest, &Self::HandleOnRewardedBoosterByChest);
     case 7:
         Once(m_comboTree->onGotComboX3, &Self::HandleOnGotComboX3);
         Once(m_comboTree->onGotComboX5, &Self::HandleOnGotComboX5);
         return Once(board.GetComboController()->onRewardedBoosterByCombo, &Self::HandleOnRewardedBoosterByCombo);
-    case 13: return Once(board.Ammo()->onRewardedLongAim, &Self::HandleOnRewardedLongAim);
-    case 14: return Once(board.Ammo()->onRewardedSwap3Balls, &Self::HandleOnRewardedSwap3Balls);
-    case 19: return Once(board.onShownObjective, &Self::HandleWatchingVideoTutorial);
-    case 61: return board.onHitDrumBall.Connect(this, &Self::HandleOnHittedBall);
-    case 81: return Once(start, &Self::HandleRandomColorBallTutorial);
-    case 101: return Once(start, &Self::HandleMinusBallTutorial);
-    case 111: return Once(start, &Self::HandlePlusBallTutorial);
-    case 151: return Once(start, &Self::HandleDeathBallTutorial);
-    case 161: return Once(start, &Self::HandleCloudBallTutorial);
-    case 181: return Once(start, &Self::HandleMagicBallTutorial);
-    case 211: return Once(start, &Self::HandleDarkPowerBallTutorial);
-    case 231: return Once(start, &Self::HandleGiftBallTutorial);
-    case 661: return Once(start, &Self::HandleSwitchSpikeBallTutorial);
-    default: return Once(start, &Self::HandleShowNormalTutorial);
+    case 13:
+        return Once(board.Ammo()->onRewardedLongAim, &Self::HandleOnRewardedLongAim);
+    case 14:
+        return Once(board.Ammo()->onRewardedSwap3Balls, &Self::HandleOnRewardedSwap3Balls);
+    case 19:
+        return Once(board.onShownObjective, &Self::HandleWatchingVideoTutorial);
+    case 61:
+        return board.onHitDrumBall.Connect(this, &Self::HandleOnHittedBall);
+    case 81:
+        return Once(start, &Self::HandleRandomColorBallTutorial);
+    case 101:
+        return Once(start, &Self::HandleMinusBallTutorial);
+    case 111:
+        return Once(start, &Self::HandlePlusBallTutorial);
+    case 151:
+        return Once(start, &Self::HandleDeathBallTutorial);
+    case 161:
+        return Once(start, &Self::HandleCloudBallTutorial);
+    case 181:
+        return Once(start, &Self::HandleMagicBallTutorial);
+    case 211:
+        return Once(start, &Self::HandleDarkPowerBallTutorial);
+    case 231:
+        return Once(start, &Self::HandleGiftBallTutorial);
+    case 661:
+        return Once(start, &Self::HandleSwitchSpikeBallTutorial);
+    default:
+        return Once(start, &Self::HandleShowNormalTutorial);
     }
 }
 
@@ -144,14 +167,16 @@ void TutorialMaskController::HandleOnRewardedBoosterByChest(Ref<Node> /*trans*/,
     if (!TakeTurn() || !IsConfigured())
         return;
     const GUIBoosterBar& bar = *Board().Display()->boosterBar;
-    const Ref<Node> slot = (boosterType == BallType::BoosterRainbow ? bar.rainbowBooster : bar.randomBooster)->GetNode();
+    const Ref<Node> slot =
+        (boosterType == BallType::BoosterRainbow ? bar.rainbowBooster : bar.randomBooster)->GetNode();
 
     EnableTouch(false);
     const auto pointAtSlot = [this, slot, boosterType] {
         constexpr Vec2 kAbove{0, 4};
         constexpr float kPointingDown = -235;
         UseRoundHole(kBoosterHoleScale);
-        ShowMessage(kMidScreen, OfferPieces::Sentence(LocalizationKeyConsts::TUT_USE_BOOSTER, BoosterName(boosterType)));
+        ShowMessage(kMidScreen,
+                    OfferPieces::Sentence(LocalizationKeyConsts::TUT_USE_BOOSTER, BoosterName(boosterType)));
         ShowHand(*slot, kAbove).SetLocalRotation(kPointingDown);
         ShowTutorial(slot, kDarkShadow, GiveAimBack);
     };
@@ -180,7 +205,9 @@ void TutorialMaskController::HandleOnRewardedSwap3Balls(Ref<Node> /*trans*/) {
 }
 
 void TutorialMaskController::HandleWatchingVideoTutorial() {
-    if (!RewardedVideo::IsLoaded(AdsConsts::SCREEN_OBJECTIVE))
+    // A player who comes with a booster already gets no offer, and there would be nothing to point at.
+    const auto& objective = Board().Display()->popupManager->GetScreenByName<GUIObjectivePopup>(Const::POPUP_OBJECTIVE);
+    if (!objective.OffersVideo() || !RewardedVideo::IsLoaded(AdsConsts::SCREEN_OBJECTIVE))
         return;
     EnableTouch(false);
     UsePopupHole({650, 350});

@@ -7,8 +7,10 @@
 #include "board/view/base_ball_view.h"
 #include "characters/more_balls_bag_controller.h"
 #include "core/const.h"
+#include "core/persistence/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/skeleton/skeleton.h"
+#include "level_ui/bars/board_status_bar.h"
 #include "level_ui/bars/gui_booster_bar.h"
 #include "level_ui/board_gui_manager.h"
 #include "level_ui/offers/gui_buy_moves_popup.h"
@@ -187,6 +189,16 @@ TEST_F(TutorialTest, ANewBallIsShownByItsLowestOne) {
     ExpectAimingBack();
 }
 
+// Without its ball a tutorial silently shows nothing, and the boards are generated.
+TEST_F(TutorialTest, TheShippedBoardsShowTheirNewBallBelowTheStatusBar) {
+    for (const int level : {81, 101, 111, 151, 161, 181, 211, 231, 661}) {
+        SCOPED_TRACE(level);
+        Play(fmt::format("level {}\nclick play\nuntil button tutorial", level));
+        EXPECT_LT(Tutorial().holeTrans->WorldRect().max.y,
+                  Board().Display()->boardStatusBar->GetNode().WorldRect().min.y);
+    }
+}
+
 TEST_F(TutorialTest, TheVideoOfferIsShownOnlyWhenThereIsAVideo) {
     Enter(19);
     Play("until button tutorial");
@@ -196,6 +208,10 @@ TEST_F(TutorialTest, TheVideoOfferIsShownOnlyWhenThereIsAVideo) {
     Play(kPressOn);
     Play("click play");
     ExpectAimingBack();
+
+    DataManager::SetNextAction(DataManager::Action::REPLAY_WITH_BOOSTER);
+    Enter(19);
+    Play("wait 1\ncheck text Free Booster\ncheck no button tutorial");
 
     Play("ads empty\nrestart\nads empty");
     Enter(19);

@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr float kFontSize = 76;
-constexpr float kOutlineWidth = 10;
+// Three digits are about as wide as a ball.
+constexpr float kFontSize = 64;
+constexpr float kOutlineWidth = 9;
 constexpr float kRise = 1.5f;
 
 } // namespace

@@ -4,17 +4,15 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "level_ui/feedback/score_effect_configures.h"
-
-namespace {
-
-// Over the floating scores.
-constexpr int kOrder = 260;
-
-} // namespace
+#include "level_ui/level_ui_order.h"
 
 void HighlightScore::Build(Node& root) {
-    root.SetLocalScale(0).Add<ParticleSystem>("praise_sparkles", kOrder - 1);
-    root.Add<HighlightScore>().textImage = root.Add<SpriteRenderer>(Sprite{}, kOrder);
+    using Engine::SortingLayer;
+    constexpr int kOrder = LevelUiOrder::kHighlightScore;
+    root.SetLocalScale(0).Add<ParticleSystem>("praise_sparkles").SetSorting(SortingLayer::UI, kOrder - 1);
+    auto& word = root.Add<SpriteRenderer>();
+    word.SetSorting(SortingLayer::UI, kOrder);
+    root.Add<HighlightScore>().textImage = word;
 }
 
 void HighlightScore::Show(float score) {

@@ -24,6 +24,8 @@ public:
     void OnAnimationInEnd() override;
     void OnAnimationOutEnd() override;
 
+    bool OffersVideo() const { return m_CanShowVideoAds; }
+
     void Play();
     void WatchVideo();
     void HandleOnWatchVideoReward(bool succeed);

@@ -1,15 +1,15 @@
 #include "level_ui/results/gui_win_popup.h"
 
-#include "economy/piggy_bank/gui_piggy_bank_collect_coin.h"
-#include "tutorial/gui_mini_tutorial_popup.h"
 #include "core/const.h"
 #include "core/localization_key_consts.h"
+#include "economy/piggy_bank/gui_piggy_bank_collect_coin.h"
 #include "engine/particles/particle_system.h"
+#include "events/progress/gui_quest_scroller.h"
 #include "level_ui/bars/gui_3_boosters_group.h"
 #include "level_ui/results/gui_win_content_animation.h"
 #include "level_ui/results/result_popup_parts.h"
+#include "tutorial/gui_mini_tutorial_popup.h"
 #include "ui/kit/kit.h"
-#include "events/progress/gui_quest_scroller.h"
 
 using ResultPopup::kSectionWidth;
 
@@ -57,7 +57,8 @@ GUIWinPopup& GUIWinPopup::Build(Node& parent) {
     Kit::RoundButton(buttons, "replay", "ui/icon_replay", {-170, -4}).onClick.Connect(&popup, &GUIWinPopup::Replay);
     Button& next = Kit::PillButton(buttons, "next", Kit::Term(LocalizationKeyConsts::BUTTON_NEXT), {68, -4});
     next.onClick.Connect(&popup, &GUIWinPopup::GoToNextLevel);
-    popup.m_continueButtonTrans = next.GetNode();
+    // The hand comes down on the button's right end, clear of the score and of an event's text and count.
+    popup.m_continueButtonTrans = Kit::Group(next.GetNode(), "Hand Target", {112, -30});
     popup.m_continueButtonText = Kit::LabelOf(next);
 
     // The bubble hangs below the buttons, where it hides neither the stars nor the score.
