@@ -14,12 +14,13 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "events/event_remote_configures.h"
+#include "events/icons/gui_up_coming_event_controller.h"
 #include "map/camera/draggable_map.h"
 #include "map/hud/map_gui_manager.h"
+#include "map/hud/popup_queue.h"
 #include "map/nodes/level_select_button_spawner.h"
 #include "map/side_menu/gui_side_menu.h"
 #include "ui/global/global_ui_manager.h"
-#include "events/icons/gui_up_coming_event_controller.h"
 
 namespace {
 
@@ -96,6 +97,9 @@ Routine MapController::DoStart() {
     const Reply<> avatarMoved;
     m_levelSpawner->MoveAvatar(avatarMoved);
     co_await avatarMoved;
+    // The player has left meanwhile. The offer and the announcements would count as seen.
+    if (GlobalUIManager::Instance().IsChangingScene())
+        co_return;
 
     ShowSpecialPopupsByScenario();
     const bool queuedEventPopups = ConfigureGameEvents();
@@ -130,6 +134,9 @@ void MapController::SetCanMoveMap(bool canMove) {
 }
 
 void MapController::OpenLevelPopup(int level) {
+    // The player has picked a level during the avatar's walk or the tutorial's sweep, and Play must start that one.
+    if (Popups().GetScreenByName(Const::POPUP_LEVEL_SELECT).isVisible)
+        return;
     DataManager::SetSelectedLevel(level);
     DataManager::SetSelectedLevelMode(LevelMode::NORMAL);
     MapGUIManager::instance()->OpenSelectLevelPopup(level);

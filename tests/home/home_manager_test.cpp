@@ -1,6 +1,7 @@
 #include "home/home_manager.h"
 
 #include "core/persistence/data_manager.h"
+#include "core/remote_config/remote_config_manager.h"
 #include "engine/scene/scenes.h"
 #include "playtest/driver.h"
 #include "ui/global/global_ui_manager.h"
@@ -48,6 +49,13 @@ TEST(HomeManagerTest, TheDeviceLanguageIsCutDownToOneOfTheGames) {
     for (const auto& [device, language] :
          {std::pair{"en-GB", "en"}, {"fr", "fr"}, {"fr-CA", "fr"}, {"pt-BR", "pt"}, {"", "en"}, {"zh-CN", "zh-CN"}})
         EXPECT_EQ(HomeManager::LanguageFor(device), language);
+}
+
+TEST(HomeManagerTest, AReturnDuringTheLoadingLeavesTheRemoteRecordsAlone) {
+    Playtest::Driver driver;
+    driver.RunScript("until scene Home\nfocus off\nwait 0.1\nfocus on\nwait 0.1");
+    EXPECT_FALSE(RemoteConfigManager::InstanceExists());
+    driver.RunScript("until popup ComeBack Popup\ntap continue\nuntil button play");
 }
 
 TEST(HomeManagerTest, ALaterVisitSkipsTheLoadingAndOnlyTheSecondButtonQuits) {

@@ -30,6 +30,15 @@ TEST_F(GiftBoxes, ShowWithoutTheTutorialPastItsLevelAndFollowARecycledNode) {
     EXPECT_EQ(node->GiftBox()->LevelId(), 42);
 }
 
+TEST_F(GiftBoxes, ATapShowsTheRewardButAScrollFromABoxDoesNot) {
+    Launch(10);
+    const Vec2 place = driver->FindButton("gift_12")->position;
+    driver->Drag(place, place - Vec2{0, 150}, 1);
+    Play("wait 0.3");
+    EXPECT_THAT(Popups().Breadcrumbs(), testing::IsEmpty());
+    Play("tap gift_12\nuntil popup Popup_unlockLevelRewarded\ncheck text 10");
+}
+
 TEST_F(GiftBoxes, HangHiddenUntilTheTutorialsSweepDropsThem) {
     Launch(0);
     const float start = CameraY();

@@ -5,6 +5,8 @@
 #include "map/camera/draggable_map.h"
 #include "map/map_controller.h"
 #include "map/side_menu/gui_side_menu_events.h"
+#include "platform/build_settings.h"
+#include "platform/links.h"
 
 namespace {
 
@@ -105,6 +107,13 @@ TEST_F(MapInput, TheSideMenuSwapsPagesAndIgnoresTabsWhileItSlides) {
     Play("events\ntap menu\nwait 0.5\ntap home\nuntil scene Home");
     const Json back = Play("events")["events"][0];
     EXPECT_THAT(back.Dump(), testing::AllOf(testing::HasSubstr("map_to_home"), testing::HasSubstr("40")));
+}
+
+TEST_F(MapInput, TheSettingsPageOpensOnlyWebLinks) {
+    Substitute("remote/PolicyConfigures.json", R"({"privacy_policy": {"url": "file:///etc/passwd"}})");
+    Launch(8);
+    Play("tap menu\nwait 0.5\ntap privacy\nwait 0.5\ntap menu\nwait 0.5\ntap support");
+    EXPECT_THAT(Platform::GetLinks().Recorded(), testing::ElementsAre(Platform::GetBuildSettings().supportUrl));
 }
 
 TEST_F(MapInput, TheEventsPageListsWhatRunsAndReusesItsEntries) {

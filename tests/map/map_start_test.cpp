@@ -1,6 +1,10 @@
 #include "map/map_test.h"
 
+#include "core/persistence/data_manager.h"
+#include "engine/scene/scenes.h"
 #include "map/dotted_version.h"
+#include "map/hud/back_to_home.h"
+#include "map/map_controller.h"
 #include "platform/build_settings.h"
 
 namespace {
@@ -18,6 +22,15 @@ protected:
     void SetLatestVersion(const std::string& version) {
         Substitute("remote/UpdateConfig.json",
                    Json::Object().Set("update", Json::Object().Set("lastest_version", version)).Dump());
+    }
+
+    // Runs until the cover has lifted; the avatar is then about to walk on.
+    void ReturnFromWinning(int level) {
+        DataManager::SetLastPlayedLevel(level);
+        DataManager::SetNextAction(DataManager::Action::NEXT);
+        GlobalUIManager::Instance().ShowTargetScreen();
+        Engine::Scenes::Load("Map");
+        Play("until scene Map");
     }
 };
 
@@ -43,6 +56,37 @@ TEST_F(MapStart, TheFirstWinBringsTheFirstGiftForwardEvenIfADateIsUnreadable) {
         Play("expect SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT 2\nuntil text Day 1/7");
         EXPECT_THAT(PlayerPrefUtils::GetString("DAILY_FIRST_DAY"), testing::StartsWith("2027-01-03"));
     }
+}
+
+TEST_F(MapStart, ALevelPickedWhileTheAvatarWalksIsTheOnePlayed) {
+    Launch(10);
+    ReturnFromWinning(10);
+    Play("tap level_9\nwait 2\ncheck text Level 9\ntap play\nexpect current_lvl 9");
+}
+
+TEST_F(MapStart, TheMostUrgentOfferIsMadeButNotToAPlayerWhoIsLeaving) {
+    Json scripts = Json::Array();
+    for (const auto& [name, priority] : {std::pair{"remove_ad", 2}, {"sale_off_2", 3}, {"sale_off_1", 2}})
+        scripts.Add(Json::Parse(R"({"state": 1, "duration": 1000, "ref_id": 1,
+                        "action_trigger": [{"key": "level_start", "operator": ">=", "value": 20}]})")
+                        .Set("name", name)
+                        .Set("priority", priority));
+    Substitute("remote/IAPScriptConfig.json", Json::Object().Set("iap_event_config", scripts).Dump());
+    Launch(10);
+    Play("set SAVE_HIGHEST_LEVEL 30\nrestart\nuntil button pause");
+    ReturnFromWinning(30);
+    Play("wait 0.7");
+    LeaveMapForHome();
+    Play("until scene Home\nmap\nuntil popup Popup_SpecialSaleOff\ncheck text Starter Pack");
+}
+
+TEST_F(MapStart, AnEventMapDoesNotInheritTheLevelPlayedLast) {
+    Launch(10);
+    DataManager::SetLastPlayedLevel(10);
+    MapController::instance()->OpenDungeonClimbTree();
+    driver->RunUntil([] { return Engine::Scenes::ActiveName() == "Dungeon"; }, "the event map");
+    EXPECT_EQ(DataManager::SelectedLevelMode(), LevelMode::CLIMB_TREE);
+    EXPECT_EQ(DataManager::LastPlayedLevel(), DataManager::kNoLevel);
 }
 
 TEST_F(MapStart, TappingPlayOrBackOverAndOverStillArrives) {

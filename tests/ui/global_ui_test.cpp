@@ -54,9 +54,10 @@ TEST_F(GlobalUITest, TheCoverBlocksInputAndCallsBackForEverySceneChangeThatItAcc
     UI().HideTransitionScreen();
     driver.Wait(0.1);
     EXPECT_FALSE(driver.FindButton("play"));
+    GUINoConnectionPopup::Open();
     UI().ShowTransitionScreen(LoadHome());
     driver.Step();
-    EXPECT_TRUE(UI().PopupManager()) << "released before the cover began to close";
+    EXPECT_EQ(UI().PopupManager()->ScreenQueueCount(), 1) << "released before the cover began to close";
 
     driver.RunUntil([&] { return loads == 2; }, "the load that was asked for while the cover opened");
     driver.RunScript("until button pause\nwait 0.5\ntap pause\nwait 0.5\ntap credits\nuntil popup Popup Credit");
@@ -75,6 +76,14 @@ TEST_F(GlobalUITest, ASceneChangeLeavesNoOpenMenuOrPopupBehind) {
 
     GUINoConnectionPopup::Open();
     driver.RunScript("until popup No Connection Popup\ntap ok\nuntil button play");
+}
+
+TEST_F(GlobalUITest, APopupAskedForWhileTheCoverClosesIsNeitherShownNorAFault) {
+    UI().ShowTransitionScreen(LoadHome());
+    GUINoConnectionPopup::Open([] { FAIL() << "it was shown"; });
+    driver.Wait(0.3);
+    EXPECT_FALSE(UI().PopupManager()->GetScreenByName(Const::POPUP_NO_CONNECTION).isVisible);
+    driver.RunScript("until button play");
 }
 
 TEST_F(GlobalUITest, ThePauseMenuIgnoresHastyPressesAndShowsTheCurrentSettings) {

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int kCanvasOrder = -100;
-// The map keeps pace with the finger, so a node stays under it however far it is dragged. Past this fraction of the
-// view's height the press was a scroll.
+// The map keeps pace with the finger, so a node or a box stays under it however far it is dragged. Past this fraction
+// of the view's height the press was a scroll.
 constexpr float kScrollFraction = 0.05f;
 
 Vec2 PointerPosition() {
@@ -41,10 +41,11 @@ void ButtonClickChecker::OnPointerDown(const Engine::PointerEvent& /*event*/) {
 }
 
 void ButtonClickChecker::OnPointerUp(const Engine::PointerEvent& /*event*/) {
+    const Rect view = camera->View();
+    if (std::abs(view.Center().y - m_cameraYAtPress) > kScrollFraction * view.Height())
+        return;
     if (const Ref<BaseLevelNode> node = NodeAt(PointerPosition()); node && node->LevelId() == selectedID) {
-        const Rect view = camera->View();
-        const bool scrolled = std::abs(view.Center().y - m_cameraYAtPress) > kScrollFraction * view.Height();
-        if (!scrolled && Popups().ScreenQueueCount() == 0)
+        if (Popups().ScreenQueueCount() == 0)
             node->OnSelect();
         return;
     }

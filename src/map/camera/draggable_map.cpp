@@ -29,8 +29,9 @@ DraggableMap& DraggableMap::Build(Camera& camera, float bottomY, float topY) {
 
 bool DraggableMap::IsCoveredByPopup() {
     const GlobalUIManager& ui = GlobalUIManager::Instance();
-    const Ref<ScreenManager> popups = ui.PopupManager();
-    return !popups || popups->ScreenQueueCount() > 0 || !popups->Breadcrumbs().empty() || ui.pauseMenu->IsPausing();
+    const ScreenManager& popups = *ui.PopupManager();
+    return popups.ScreenQueueCount() > 0 || !popups.Breadcrumbs().empty() || ui.pauseMenu->IsPausing() ||
+           ui.IsChangingScene();
 }
 
 void DraggableMap::Initialize() {

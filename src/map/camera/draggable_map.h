@@ -15,7 +15,7 @@ public:
     // The map's controller calls this once a frame, for as long as it allows input.
     void UpdateTouchInput();
     void CorrectCameraPosition();
-    // Whether a popup is up or waiting, or the pause menu open. No map is dragged then.
+    // Whether a popup is up or waiting, the pause menu open or the scene ending. No map is dragged then.
     static bool IsCoveredByPopup();
 
     // Positions are screen pixels.

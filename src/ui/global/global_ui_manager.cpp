@@ -27,11 +27,6 @@ constexpr float kPauseMenuShownX = 50;
 constexpr float kPauseMenuSlideSeconds = 0.3f;
 constexpr float kShadowAlpha = 0.7f;
 
-Ref<ScreenManager> FindPopupManager() {
-    const Ref<Node> canvas = Node::FindByTag(TagManager::POPUP_CANVAS);
-    return canvas ? canvas->GetInChildren<ScreenManager>() : nullptr;
-}
-
 } // namespace
 
 Ref<Camera> GlobalUIManager::MainCamera() const {
@@ -75,26 +70,22 @@ std::vector<Ref<GUIBasePopup>> GlobalUIManager::GlobalPopups() const {
 }
 
 void GlobalUIManager::SetupPopupsBaseOnScene() {
-    m_popupManager = FindPopupManager();
+    const Ref<Node> canvas = Node::FindByTag(TagManager::POPUP_CANVAS);
+    m_popupManager = canvas ? canvas->GetInChildren<ScreenManager>() : nullptr;
     if (m_popupManager)
         for (const Ref<GUIBasePopup>& popup : GlobalPopups())
             m_popupManager->AddScreen(*popup);
 }
 
 void GlobalUIManager::GetBackAllPopups() {
-    const Ref<ScreenManager> manager = FindPopupManager();
-    for (const Ref<GUIBasePopup>& popup : GlobalPopups()) {
-        if (manager)
-            manager->RemoveScreen(popup->GetNode().Name());
+    for (const Ref<GUIBasePopup>& popup : GlobalPopups())
         popup->RemoveEvents();
-    }
 }
 
 void GlobalUIManager::ReleaseResources() {
-    if (!m_popupManager)
-        return;
-    m_popupManager->Clean();
-    m_popupManager->DestroyComponent();
+    // The scene runs on while the cover closes, and its timers and routines may still ask for popups.
+    if (m_popupManager)
+        m_popupManager->Retire();
 }
 
 void GlobalUIManager::PrepareSceneChange() {

@@ -18,7 +18,7 @@ public:
     static constexpr char kTemplatePath[] = "Prefabs/Global Canvas";
     static void Build(Node& root);
 
-    // Empty from the start of a scene change until the next scene has loaded.
+    // From the start of a scene change it takes requests but shows nothing.
     Ref<ScreenManager> PopupManager() const { return m_popupManager; }
     Ref<Camera> MainCamera() const;
     float FPS() const;
@@ -32,6 +32,8 @@ public:
     void HideTargetScreen();
     // By the transition, target or loading screen.
     bool IsCovered() const;
+    // From when a cover starts to close until the next scene lifts it.
+    bool IsChangingScene() const { return !m_canShowWelcomeBackPopup; }
 
     void ShowPauseMenu(float offsetX = 0);
     void HidePauseMenu();

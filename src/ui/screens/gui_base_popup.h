@@ -42,7 +42,7 @@ public:
     PopupAnimationConfigures configures = PopupAnimationConfigures::Shipped();
 
 protected:
-    // Hide and HideAll of the popup manager; nothing once the scene has given that up.
+    // Hide and HideAll of the popup manager.
     void HidePopup() const;
     void HideAllPopups() const;
 

@@ -16,9 +16,13 @@ namespace {
 constexpr float kTickSeconds = 0.1f;
 constexpr float kSecondsAfterHideAll = 0.5f;
 
-Ref<Engine::Selectable> Selection() { return Engine::EventSystem::Current().Selected(); }
+Ref<Engine::Selectable> Selection() {
+    return Engine::EventSystem::Current().Selected();
+}
 
-bool IsLive(const Ref<Engine::Selectable>& element) { return element && element->GetNode().IsActive(); }
+bool IsLive(const Ref<Engine::Selectable>& element) {
+    return element && element->GetNode().IsActive();
+}
 
 } // namespace
 
@@ -34,11 +38,21 @@ void ScreenManager::Initialize() {
 }
 
 void ScreenManager::Clean() {
+    DropRequests();
+    screensList.clear();
+}
+
+void ScreenManager::Retire() {
+    StopAllRoutines();
+    DropRequests();
+    m_current = nullptr;
+}
+
+void ScreenManager::DropRequests() {
     screenToKill = screenToKeepOnTop = screenToShowInTheEnd = nullptr;
     m_backupScreen = m_currentScreen = nullptr;
     m_headWasShown = m_headInterrupted = m_overlayWasShown = false;
     screenQueue.clear();
-    screensList.clear();
     m_screenQueue.clear();
     m_overlays.clear();
 }
@@ -75,7 +89,9 @@ void ScreenManager::PrintCurrentScreens() const {
     Logger::d(message);
 }
 
-void ScreenManager::Debug(std::string_view text) { Logger::d("ScreenManager: <b>{}</b>", text); }
+void ScreenManager::Debug(std::string_view text) {
+    Logger::d("ScreenManager: <b>{}</b>", text);
+}
 
 BaseScreen& ScreenManager::ShowScreen(Ref<BaseScreen> screen, bool force) {
     if (!screen) {
@@ -132,7 +148,9 @@ void ScreenManager::HideAllAndShow(Ref<BaseScreen> screen) {
     screenToShowInTheEnd = screen;
 }
 
-void ScreenManager::HideAllAndShow(const std::string& name) { HideAllAndShow(Registered(name, "HideAllAndShow")); }
+void ScreenManager::HideAllAndShow(const std::string& name) {
+    HideAllAndShow(Registered(name, "HideAllAndShow"));
+}
 
 void ScreenManager::MarkCurrentToKill() {
     screenQueueDirty = true;
@@ -216,7 +234,8 @@ void ScreenManager::SwitchToTop() {
             if (stack[below] != next)
                 stack[below]->OnDeactivated(true, false);
 
-    if (const Ref<BaseScreen> leaving = std::exchange(screenToKeepOnTop, nullptr); leaving && leaving->IsTransitioning())
+    if (const Ref<BaseScreen> leaving = std::exchange(screenToKeepOnTop, nullptr);
+        leaving && leaving->IsTransitioning())
         leaving->GetNode().SetAsLastSibling();
 }
 

@@ -28,6 +28,8 @@ public:
     void Awake() override { Initialize(); }
     void Initialize();
     void Clean();
+    // For the end of the scene: drops what waits and shows nothing more, but still takes requests.
+    void Retire();
 
     void AddPopup(const std::string& name, PopupAction action = PopupAction::NORMAL, bool keepDuplicate = false);
     // The popup being shown comes first.
@@ -81,6 +83,7 @@ private:
     Ref<BaseScreen> ShowCopy(const std::string& name);
     Ref<BaseScreen> Top() const { return screenQueue.empty() ? nullptr : screenQueue.back(); }
     void MarkCurrentToKill();
+    void DropRequests();
 
     Routine DoTick();
     void KillCurrent();
