@@ -24,6 +24,8 @@ struct Options {
     std::string now = "2027-01-04T10:00:00";
     std::string locale = "en_US";
     std::optional<std::string> remoteUrl;
+    // Where `picture` saves; empty: nowhere.
+    std::filesystem::path pictureFolder;
 };
 
 // Something that takes a tap now. Like every position in this class, it is in the engine's screen pixels, from the
@@ -71,6 +73,7 @@ public:
     std::optional<TapTarget> FindButton(std::string_view name) const;
     // Quits in order and starts again on the same save, at the time the clock has reached.
     void Restart();
+    const Options& GetOptions() const { return m_options; }
     Game& GetGame() { return *m_game; }
     // For the bot and the monkey, apart from the game's own chance.
     Engine::RandomGenerator& Chance() { return m_chance; }

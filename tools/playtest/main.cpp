@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: playtest [--save DIR] [--seed N] [--size 720x1280] [--insets TOPxBOTTOM] [--now 2027-01-04T10:00:00] "
-    "[--locale en_US] [--remote URL] [--verbose] [SCRIPT]";
+    "[--locale en_US] [--remote URL] [--pictures DIR] [--verbose] [SCRIPT]";
 
 struct CommandLine {
     Playtest::Options options;
@@ -32,7 +32,9 @@ CommandLine Parse(std::span<char*> words) {
     Playtest::Options& options = line.options;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string word = words[i];
-        const auto value = [&] { return ++i < words.size() ? std::string(words[i]) : throw std::invalid_argument(kUsage); };
+        const auto value = [&] {
+            return ++i < words.size() ? std::string(words[i]) : throw std::invalid_argument(kUsage);
+        };
         if (word == "--save") {
             options.saveFolder = value();
         } else if (word == "--seed") {
@@ -49,6 +51,8 @@ CommandLine Parse(std::span<char*> words) {
             options.locale = value();
         } else if (word == "--remote") {
             options.remoteUrl = value();
+        } else if (word == "--pictures") {
+            options.pictureFolder = value();
         } else if (word == "--verbose") {
             Engine::Log::SetLevel(Engine::Log::Level::Debug);
         } else if (word.starts_with('-') || !line.script.empty()) {

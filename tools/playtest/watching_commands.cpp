@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -18,7 +19,9 @@ Ref<ScreenManager> PopupManager() {
     return GlobalUIManager::InstanceExists() ? GlobalUIManager::Instance().PopupManager() : nullptr;
 }
 
-bool IsCovered() { return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().IsCovered(); }
+bool IsCovered() {
+    return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().IsCovered();
+}
 
 // Top last.
 std::vector<std::string> OpenPopups() {
@@ -37,6 +40,23 @@ std::vector<std::string> OpenPopups() {
 bool PopupTakesInput(const std::string& name) {
     const Ref<BaseScreen> popup = PopupManager() ? PopupManager()->Current() : nullptr;
     return popup && popup->GetNode().Name() == name && !popup->IsTransitioning() && !popup->IsLocked() && !IsCovered();
+}
+
+// Closes popups as they come, until the wanted one takes input or, if none is wanted, no more come.
+void DismissPopups(Driver& driver, const std::string& wanted) {
+    constexpr double kQuietSeconds = 1.5;
+    double lastSeen = Engine::Time::RealNow();
+    const auto isDone = [&] {
+        if (const std::string top = TopPopup(); !top.empty()) {
+            lastSeen = Engine::Time::RealNow();
+            if (PopupTakesInput(top) && top == wanted)
+                return true;
+            if (PopupTakesInput(top))
+                PopupManager()->Hide();
+        }
+        return wanted.empty() && Engine::Time::RealNow() > lastSeen + kQuietSeconds;
+    };
+    driver.RunUntil(isDone, wanted.empty() ? "the last popup" : wanted);
 }
 
 bool SceneTakesInput(const std::string& name) {
@@ -117,6 +137,7 @@ void AddWatchingCommands(Driver& driver) {
         if (!d.ReadCondition(arguments)())
             throw std::runtime_error(fmt::format("not so: {}; {}", what, d.State().Dump()));
     });
+    driver.AddCommand("dismiss", [](Driver& d, Arguments& arguments, Json&) { DismissPopups(d, arguments.Rest()); });
     driver.AddCommand("check-log", [](Driver& d, Arguments&, Json&) {
         if (const std::vector<std::string> errors = d.TakeErrorLines(); !errors.empty())
             throw std::runtime_error("an error was logged: " + errors.front());
@@ -139,6 +160,13 @@ void AddWatchingCommands(Driver& driver) {
         if (Engine::Scenes::ActiveName().empty())
             d.Step();
         Engine::Renderer::SaveScreenshot(Engine::Node::Root(), arguments.Name());
+    });
+    driver.AddCommand("picture", [](Driver& d, Arguments& arguments, Json&) {
+        const std::string file = arguments.Word() + ".png";
+        if (const std::filesystem::path& folder = d.GetOptions().pictureFolder; !folder.empty()) {
+            std::filesystem::create_directories(folder);
+            Engine::Renderer::SaveScreenshot(Engine::Node::Root(), folder / file);
+        }
     });
 }
 
