@@ -27,7 +27,9 @@ struct Quest {
     std::string title, goal, row, notice;
 };
 
-void PrintTo(const Quest& quest, std::ostream* out) { *out << quest.kind; }
+void PrintTo(const Quest& quest, std::ostream* out) {
+    *out << quest.kind;
+}
 
 class QuestEvent : public LiveEventTest, public testing::WithParamInterface<Quest> {};
 
@@ -63,16 +65,16 @@ TEST_P(QuestEvent, IsAnnouncedPlayedPaidAndEnded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, QuestEvent,
-    testing::Values(
-        Quest{"save_baby_flumos", 4, "r r r r r r r r r r r", 0, "SAVE BABIES", "Save 32", "11 / 8",
-              "Save Babies has ended"},
-        Quest{"collect_star", 14, "r r r r r r r r r r r", 3, "COLLECT STARS", "Earn 27", "6 / 6",
-              "Collect Stars has ended"},
-        Quest{"level_rush", 30, "r r r r r r r r r r r", 2, "LEVEL RUSH", "Beat 10", "3 / 3", "Level Rush has ended"},
-        Quest{"save_baby_squirrels", 38, "R R R squirrelR squirrelR squirrelR squirrelR squirrelR R R R", 0,
-              "SAVE SQUIRRELS", "Save 18", "5 / 4", "Save Squirrels has ended"},
-        Quest{"collect_chestnut", 48, "R R R R R R R R R R R\n @ @ @ @ . . . @ @ @", 0, "COLLECT CHESTNUTS",
-              "Gather 24", "7 / 6", "Collect Chestnuts has ended"}),
+    testing::Values(Quest{"save_baby_flumos", 4, "r r r r r r r r r r r", 0, "SAVE BABIES", "Save 32", "11 / 8",
+                          "Save Babies has ended"},
+                    Quest{"collect_star", 14, "r r r r r r r r r r r", 3, "COLLECT STARS", "Earn 27", "6 / 6",
+                          "Collect Stars has ended"},
+                    Quest{"level_rush", 30, "r r r r r r r r r r r", 2, "LEVEL RUSH", "Beat 10", "3 / 3",
+                          "Level Rush has ended"},
+                    Quest{"save_baby_squirrels", 38, "R R R squirrelR squirrelR squirrelR squirrelR squirrelR R R R", 0,
+                          "SAVE SQUIRRELS", "Save 18", "5 / 4", "Save Squirrels has ended"},
+                    Quest{"collect_chestnut", 48, "R R R R R R R R R R R\n @ @ @ @ . . . @ @ @", 0, "COLLECT CHESTNUTS",
+                          "Collect 24", "7 / 6", "Collect Chestnuts has ended"}),
     testing::PrintToStringParamName());
 
 TEST_F(EventPopups, TheFirstGiftIsPaidAndThenTheTrailIsShownOnce) {

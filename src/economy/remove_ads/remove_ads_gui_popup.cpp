@@ -14,13 +14,14 @@ using Zorvik::Analytics::AnalyticsHelper;
 
 Remove_AdsGUIPopup& Remove_AdsGUIPopup::Build(Node& parent) {
     auto [popup, frame] = Create<Remove_AdsGUIPopup>(
-        parent, Const::POPUP_REMOVE_ADS, {.title = Kit::Term("remove_ads_title"), .size = {592, 680}, .flumo = true});
+        parent, Const::POPUP_REMOVE_ADS, {.title = Kit::Term("m_remove_ads"), .size = {592, 680}, .flumo = true});
     frame.close->onClick.Connect(&popup, &Remove_AdsGUIPopup::OnClose);
 
     Kit::Glow(frame.body, {0, 110}, 400);
     Kit::Picture(frame.body, "economy/no_ads", {0, 110});
     popup.messageText = Kit::Body(frame.body, Kit::Term("remove_ads_message"), {0, -90}, {480, 110}, 32);
-    Button& buy = Kit::PillButton(frame.body, "buy", Kit::Term("remove_ads_title"), {0, -224}, Kit::Tone::Green, {380, 116});
+    Button& buy =
+        Kit::PillButton(frame.body, "buy", Kit::Term("m_remove_ads"), {0, -224}, Kit::Tone::Green, {380, 116});
     buy.onClick.Connect(&popup, &Remove_AdsGUIPopup::OnClickRemoveAds);
     popup.priceText = Kit::LabelOf(buy);
     popup.priceText->SetColor(EconomyKit::kPriceColor);
@@ -29,7 +30,8 @@ Remove_AdsGUIPopup& Remove_AdsGUIPopup::Build(Node& parent) {
 
 void Remove_AdsGUIPopup::OnShow() {
     GUIBasePopup::OnShow();
-    if (const IAPPack_Data* usual = RemoteConfigManager::Instance().IAPPacks().GetRemoveAdsPack(); usual && !m_IAPPackData)
+    if (const IAPPack_Data* usual = RemoteConfigManager::Instance().IAPPacks().GetRemoveAdsPack();
+        usual && !m_IAPPackData)
         m_IAPPackData = *usual;
     if (!m_IAPPackData)
         return;
@@ -52,9 +54,11 @@ void Remove_AdsGUIPopup::OnClickRemoveAds() {
 
 void Remove_AdsGUIPopup::LogEvent() const {
     const std::string& productId = m_IAPPackData->productId;
-    AnalyticsHelper::Send(Const::KEY_IAP, {AnalyticsHelper::Number("level", PlayerPrefUtils::GetInt(PlayerPrefConsts::PREFS_CURRENT_LEVEL, 1)),
-                                           {"type", "remove_ad"},
-                                           {"product_id", productId},
-                                           {"number", "0"},
-                                           AnalyticsHelper::Number("price", InAppManager::GetProductMoney(productId))});
+    AnalyticsHelper::Send(
+        Const::KEY_IAP,
+        {AnalyticsHelper::Number("level", PlayerPrefUtils::GetInt(PlayerPrefConsts::PREFS_CURRENT_LEVEL, 1)),
+         {"type", "remove_ad"},
+         {"product_id", productId},
+         {"number", "0"},
+         AnalyticsHelper::Number("price", InAppManager::GetProductMoney(productId))});
 }

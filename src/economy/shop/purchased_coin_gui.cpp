@@ -11,7 +11,7 @@
 
 PurchasedCoin_GUI& PurchasedCoin_GUI::Build(Node& parent) {
     auto [popup, frame] = Create<PurchasedCoin_GUI>(
-        parent, Const::POPUP_PURCHASED_COIN, {.title = Kit::Term("shop_thanks"), .close = false, .flumo = true});
+        parent, Const::POPUP_PURCHASED_COIN, {.title = Kit::Term("m_purchased_mess"), .close = false, .flumo = true});
     Node& column = Kit::PopupColumn(frame, 24);
 
     Node& prize = Kit::Group(column, "Prize", {}, {480, 250});
