@@ -10,6 +10,12 @@ set(FLUMO_SANITIZE "" CACHE STRING "What to pass to -fsanitize=, such as address
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=lld)
+
+# Thin archives only list their objects instead of copying them, and lld needs no index of symbols.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 if(FLUMO_SANITIZE)
     add_compile_options(-fsanitize=${FLUMO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${FLUMO_SANITIZE})
