@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/templates.h"
+#include "core/persistence/save_batch.h"
 #include "engine/scene/scenes.h"
 #include "platform/ads/ads.h"
 #include "platform/preferences.h"
@@ -20,6 +21,7 @@ void Game::Frame(float seconds, const std::function<void()>& draw) {
         Engine::Scenes::Load("Splash");
     m_services.Tick(seconds);
     RefreshFocus();
+    SaveBatch batch;
     m_world.Step(seconds, draw);
 }
 

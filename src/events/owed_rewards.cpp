@@ -10,23 +10,29 @@ namespace OwedRewards {
 
 namespace {
 
-// Holds a list such as "coin:30|fire:1".
-constexpr char kKey[] = "owed_event_rewards";
+// Each key holds a list such as "coin:30|fire:1".
+const char* KeyOf(Debt debt) {
+    return debt == Debt::Milestone ? "owed_event_rewards" : "owed_daily_gift";
+}
 
 } // namespace
 
-void Set(const std::vector<EventRewardData>& rewards) {
+void Set(const std::vector<EventRewardData>& rewards, Debt debt) {
     std::vector<std::string> records;
     for (const EventRewardData& reward : rewards)
         records.push_back(fmt::format("{}:{}", reward.name, reward.amount));
-    PlayerPrefUtils::SetString(kKey, fmt::to_string(fmt::join(records, "|")));
+    PlayerPrefUtils::SetString(KeyOf(debt), fmt::to_string(fmt::join(records, "|")));
 }
 
-void Pay() {
-    if (!PlayerPrefUtils::HasKey(kKey))
+void Forget(Debt debt) {
+    PlayerPrefUtils::DeleteKey(KeyOf(debt));
+}
+
+void Pay(Debt debt) {
+    if (!PlayerPrefUtils::HasKey(KeyOf(debt)))
         return;
-    const std::string owed = PlayerPrefUtils::GetString(kKey);
-    PlayerPrefUtils::DeleteKey(kKey);
+    const std::string owed = PlayerPrefUtils::GetString(KeyOf(debt));
+    Forget(debt);
     for (const std::string& record : TextParsing::Split(owed, '|')) {
         const std::vector<std::string> fields = TextParsing::Split(record, ':');
         if (const auto amount = fields.size() == 2 ? TextParsing::ParseInt(fields[1]) : std::nullopt)

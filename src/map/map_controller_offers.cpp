@@ -19,6 +19,7 @@
 #include "economy/piggy_bank/gui_piggy_bank_popup.h"
 #include "economy/remove_ads/remove_ads_gui_popup.h"
 #include "economy/triggers/action_trigger_manager.h"
+#include "events/owed_rewards.h"
 #include "map/dotted_version.h"
 #include "map/hud/popup_queue.h"
 #include "platform/build_settings.h"
@@ -64,10 +65,13 @@ void MapController::HandleUpdateVersion() {
     const auto order =
         CompareVersions(Platform::ApplicationVersion(), RemoteConfigManager::Instance().UpdateVersion().lastestVersion);
     if (PlayerPrefUtils::GetBool(SAVE_WAITING_FOR_UPDATING_VERSION)) {
-        PlayerPrefUtils::SetBool(SAVE_WAITING_FOR_UPDATING_VERSION, false);
-        PlayerPrefUtils::Save();
-        if (order == 0)
+        if (order == 0) {
+            // Their popup ends the waiting, in the save that pays them.
             HandleUpdateRewards();
+        } else {
+            PlayerPrefUtils::SetBool(SAVE_WAITING_FOR_UPDATING_VERSION, false);
+            PlayerPrefUtils::Save();
+        }
     }
     if (order < 0)
         Popups().AddPopup(Const::POPUP_UPDATE_VERSION);
@@ -83,6 +87,7 @@ void MapController::CheckInternet() {
 }
 
 void MapController::CheckDailyGift() {
+    OwedRewards::Pay(OwedRewards::Debt::DailyGift);
     RestartDailyGiftsAfterFirstWin();
     if (const Ref<DailyGiftManager> gifts = DailyGiftManager::instance(); gifts && gifts->UpdateDailyGift())
         Popups().AddPopup(Const::POPUP_DAILY_REWARDS);

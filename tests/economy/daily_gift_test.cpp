@@ -67,6 +67,11 @@ TEST_F(DailyGift, OnlyAWholeVideoDoublesIt) {
     Play("wait 30\nclock +86400\nmap\nclick video\nclick close\nuntil text 120\nclick claim\nexpect gold 150");
 }
 
+TEST_F(DailyGift, OneLeftUnclaimedIsPaidOnceAtTheNextStart) {
+    LaunchOnDay(7);
+    Play("until text Day 7/7\nrestart\nmap\nexpect gold 180\nrestart\nmap\nwait 2\ncheck button shop\nexpect gold 180");
+}
+
 TEST_F(DailyGift, AMissedDayOrAnUnreadableDateStartsAgain) {
     LaunchOnDay(4);
     Play("click claim\nclock +172800\nmap\nuntil text Day 1/7\nclick claim\nexpect gold 70");

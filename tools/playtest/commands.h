@@ -16,5 +16,6 @@ void AddMapCommands(Driver& driver);
 
 // Empty when none is open. Cheap enough to ask every frame.
 std::string TopPopup();
+bool PopupTakesInput(const std::string& name);
 
 } // namespace Playtest

@@ -37,11 +37,6 @@ std::vector<std::string> OpenPopups() {
     return names;
 }
 
-bool PopupTakesInput(const std::string& name) {
-    const Ref<BaseScreen> popup = PopupManager() ? PopupManager()->Current() : nullptr;
-    return popup && popup->GetNode().Name() == name && !popup->IsTransitioning() && !popup->IsLocked() && !IsCovered();
-}
-
 // Closes popups as they come, until the wanted one takes input or, if none is wanted, no more come.
 void DismissPopups(Driver& driver, const std::string& wanted) {
     constexpr double kQuietSeconds = 1.5;
@@ -124,6 +119,11 @@ void AddConditions(Driver& driver) {
 std::string TopPopup() {
     const Ref<BaseScreen> popup = PopupManager() ? PopupManager()->Current() : nullptr;
     return popup && popup->isVisible ? popup->GetNode().Name() : std::string{};
+}
+
+bool PopupTakesInput(const std::string& name) {
+    const Ref<BaseScreen> popup = PopupManager() ? PopupManager()->Current() : nullptr;
+    return popup && popup->GetNode().Name() == name && !popup->IsTransitioning() && !popup->IsLocked() && !IsCovered();
 }
 
 void AddWatchingCommands(Driver& driver) {

@@ -1,5 +1,6 @@
 #include "core/persistence/player_pref_utils.h"
 
+#include "core/persistence/save_batch.h"
 #include "core/saturating.h"
 #include "platform/preferences.h"
 
@@ -51,7 +52,7 @@ void DeleteAll() {
     GetPreferences().DeleteAll();
 }
 void Save() {
-    GetPreferences().Save();
+    SaveBatch::Save();
 }
 
 } // namespace PlayerPrefUtils

@@ -5,6 +5,7 @@
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "core/utils.h"
+#include "events/owed_rewards.h"
 #include "platform/clock.h"
 
 using Platform::DateTime;
@@ -37,6 +38,13 @@ void Store(const char* key, DateTime date) {
 }
 
 } // namespace
+
+std::vector<EventRewardData> DailyGiftManager::AsRewards(const std::vector<RewardedItem>& items) {
+    std::vector<EventRewardData> rewards;
+    for (const RewardedItem& item : items)
+        rewards.push_back({item.Id(), item.Amount()});
+    return rewards;
+}
 
 // A date that cannot be read counts as a first run, on which no gift is due.
 void DailyGiftManager::BeginIfFirstRun() {
@@ -73,7 +81,16 @@ bool DailyGiftManager::UpdateDailyGift() {
     Logger::d("currentDay: {}", currentDay);
     Logger::d("startShowDay: {}", startShowDay);
     ChooseBonusDay(gifts, now);
+    if (const DailyGiftDay* today = gifts.GetDayByNumber(currentDay))
+        KeepUnclaimed(today->RewardedItems(), bonusDay && bonusDay->dayNumber == currentDay);
     return true;
+}
+
+void DailyGiftManager::KeepUnclaimed(std::vector<RewardedItem> items, bool withBonus) const {
+    if (withBonus)
+        std::ranges::move(bonusDay->RewardedItems(), std::back_inserter(items));
+    OwedRewards::Set(AsRewards(items), OwedRewards::Debt::DailyGift);
+    PlayerPrefUtils::Save();
 }
 
 void DailyGiftManager::ChooseBonusDay(const DailyGiftData& gifts, DateTime now) {

@@ -3,6 +3,7 @@
 
 #include "core/singleton.h"
 #include "economy/daily_gift/daily_gift_data.h"
+#include "events/event_reward_data.h"
 #include "platform/date_time.h"
 
 #include <optional>
@@ -12,6 +13,8 @@ public:
     using DateTime = Platform::DateTime;
 
     static constexpr int kDaysPerPage = 5;
+
+    static std::vector<EventRewardData> AsRewards(const std::vector<RewardedItem>& items);
 
     // Empty before the home scene.
     static Ref<DailyGiftManager> instance() { return InstanceExists() ? &Instance() : nullptr; }
@@ -25,6 +28,10 @@ public:
     int StartShowDay() const { return startShowDay; }
     // Empty when no bonus is configured.
     const std::optional<DailyGiftDay>& BonusDay() const { return bonusDay; }
+
+    // The day counts as given before its popup is answered, so its gift is kept in the save until then. A bonus that
+    // has yet to join the items is kept with them.
+    void KeepUnclaimed(std::vector<RewardedItem> items, bool withBonus) const;
 
     // Marks the day as given, unless it has been. After a missed day the count starts again.
     bool ValidateTime(DateTime dateTime);

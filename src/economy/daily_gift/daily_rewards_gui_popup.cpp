@@ -10,6 +10,7 @@
 #include "core/saturating.h"
 #include "economy/packs/purchase_report.h"
 #include "engine/skeleton/skeleton.h"
+#include "events/owed_rewards.h"
 #include "events/widgets/event_layout.h"
 #include "platform/localization.h"
 #include "ui/kit/kit.h"
@@ -48,13 +49,6 @@ std::string BonusMessage(int bonusDay) {
     for (const char letter : Platform::Translate("m_daily_mess"))
         message += letter == '7' ? std::to_string(bonusDay) : std::string{letter};
     return message;
-}
-
-std::vector<EventRewardData> AsRewards(const std::vector<RewardedItem>& items) {
-    std::vector<EventRewardData> rewards;
-    for (const RewardedItem& item : items)
-        rewards.push_back({item.Id(), item.Amount()});
-    return rewards;
 }
 
 Tween Bounce(Node& node, float scale, float seconds, float delay) {
@@ -98,6 +92,7 @@ void DailyRewardsGUIPopup::UpdateInfo() {
     if (!ShowPage()) {
         Logger::e("Null Data");
         m_isClaimed = true;
+        OwedRewards::Forget(OwedRewards::Debt::DailyGift);
         SkipShowing();
         return;
     }
@@ -142,7 +137,7 @@ void DailyRewardsGUIPopup::UpdateProgressBar(int currentValue, int maxValue) {
 }
 
 void DailyRewardsGUIPopup::ConfigureGUIRewards() {
-    GUIRewardedItem::ShowRewards(*rewardItemContent, AsRewards(m_listRewardedItem));
+    GUIRewardedItem::ShowRewards(*rewardItemContent, DailyGiftManager::AsRewards(m_listRewardedItem));
 }
 
 void DailyRewardsGUIPopup::WatchVideoToDoubleRewards() {
@@ -150,9 +145,11 @@ void DailyRewardsGUIPopup::WatchVideoToDoubleRewards() {
 }
 
 void DailyRewardsGUIPopup::HandleOnWatchVideoRewardCompleted(bool succeed) {
-    if (succeed)
+    if (succeed && !m_isClaimed) {
         for (RewardedItem& item : m_listRewardedItem)
             item.SetAmount(Saturating::Multiply(item.Amount(), 2));
+        DailyGiftManager::Instance().KeepUnclaimed(m_listRewardedItem, m_isBonusOwed);
+    }
     doubleRewardButton->SetActive(false);
     ConfigureGUIRewards();
 }
@@ -186,17 +183,22 @@ Routine DailyRewardsGUIPopup::ShowBonusPanel() {
     co_await Seconds{kWaitForBoxSeconds};
 
     Tween::Scale(box, kOpenBoxScale, kBoxFlightSeconds).SetEase(Ease::InOutSine);
-    Tween::LocalMove(box, kOpenBoxAt, kBoxFlightSeconds).SetEase(Ease::InOutSine).OnComplete(this, [this] { ActiveGiftBox(); });
+    Tween::LocalMove(box, kOpenBoxAt, kBoxFlightSeconds).SetEase(Ease::InOutSine).OnComplete(this, [this] {
+        ActiveGiftBox();
+    });
 
     AddBonusItems();
-    const std::vector<EventRewardData> bonus = AsRewards(DailyGiftManager::Instance().BonusDay()->RewardedItems());
+    const std::vector<EventRewardData> bonus =
+        DailyGiftManager::AsRewards(DailyGiftManager::Instance().BonusDay()->RewardedItems());
     const GUIRewardedItem::Items slots = GUIRewardedItem::ShowRewards(*itemTrans, bonus);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i]->text->SetText(std::to_string(bonus[i].amount));
         Bounce(slots[i]->GetNode().SetLocalScale(0), 1, 1, kFirstSlotDelay + kSlotStagger * static_cast<float>(i));
     }
     Tween::Sequence(this).InsertCallback(kFirstSlotDelay, [] { SoundManager::Instance().PlayGotComboRewarded(); });
-    Bounce(collectButton->GetNode(), 1, 0.5f, kCollectButtonDelay).OnComplete(this, [this] { collectButton->SetInteractable(true); });
+    Bounce(collectButton->GetNode(), 1, 0.5f, kCollectButtonDelay).OnComplete(this, [this] {
+        collectButton->SetInteractable(true);
+    });
 }
 
 void DailyRewardsGUIPopup::ActiveGiftBox() {
@@ -205,7 +207,8 @@ void DailyRewardsGUIPopup::ActiveGiftBox() {
 
 void DailyRewardsGUIPopup::AddBonusItems() {
     if (std::exchange(m_isBonusOwed, false))
-        std::ranges::move(DailyGiftManager::Instance().BonusDay()->RewardedItems(), std::back_inserter(m_listRewardedItem));
+        std::ranges::move(DailyGiftManager::Instance().BonusDay()->RewardedItems(),
+                          std::back_inserter(m_listRewardedItem));
 }
 
 void DailyRewardsGUIPopup::OnClickCollect() {
@@ -235,13 +238,14 @@ void DailyRewardsGUIPopup::RewardSuccess() {
     if (std::exchange(m_isClaimed, true))
         return;
     AddBonusItems();
+    OwedRewards::Forget(OwedRewards::Debt::DailyGift);
     DataManager::SaveRewardedItemData(m_listRewardedItem);
     SoundManager::Instance().PlayGotComboRewarded();
     LogEventDailyRewards(m_listRewardedItem);
 }
 
 void DailyRewardsGUIPopup::LogEventDailyRewards(const std::vector<RewardedItem>& rewardedItems) const {
-    const std::vector<EventRewardData> rewards = AsRewards(rewardedItems);
+    const std::vector<EventRewardData> rewards = DailyGiftManager::AsRewards(rewardedItems);
     AnalyticsHelper::Send(Const::KEY_DAILY_GIFT, {AnalyticsHelper::Number("day", m_currentDay),
                                                   {"number", PurchaseReport::JoinAmounts(rewards)},
                                                   {"item", PurchaseReport::JoinIds(rewards)}});

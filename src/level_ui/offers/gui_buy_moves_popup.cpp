@@ -9,7 +9,6 @@
 #include "core/remote_config/remote_config_manager.h"
 #include "level_ui/offers/offer_pieces.h"
 #include "platform/localization.h"
-#include "platform/preferences.h"
 #include "tutorial/tutorial_mask_controller.h"
 #include "ui/kit/kit.h"
 
@@ -82,7 +81,7 @@ void GUIBuyMovesPopup::BuyMovesWithGold() {
         return;
     if (!m_HasShownMoreMovesBefore) {
         PlayerPrefUtils::SetBool(PlayerPrefConsts::SAVE_HAS_SHOWN_MORE_MOVES_BEFORE, true);
-        Platform::GetPreferences().Save();
+        PlayerPrefUtils::Save();
     } else if (!Pay(m_TurnConfigure.coinPrice)) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/popups/gui_update_rewards_popup.h"
 
 #include "core/const.h"
+#include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/records/app_configures.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "core/utils.h"
@@ -10,9 +11,9 @@
 #include "ui/widgets/gui_rewarded_item.h"
 
 GUIUpdateRewardsPopup& GUIUpdateRewardsPopup::Build(Node& parent) {
-    auto [popup, frame] = Create<GUIUpdateRewardsPopup>(
-        parent, Const::POPUP_UPDATE_VERSION_REWARDS,
-        {.title = Kit::Term("update_rewards_title"), .size = {592, 680}, .flumo = true});
+    auto [popup, frame] =
+        Create<GUIUpdateRewardsPopup>(parent, Const::POPUP_UPDATE_VERSION_REWARDS,
+                                      {.title = Kit::Term("update_rewards_title"), .size = {592, 680}, .flumo = true});
     Kit::Body(frame.body, Kit::Term("update_rewards_text"), {0, 205}, {480, 100});
 
     popup.rewardsContainer = Kit::Inset(frame.body, {0, 0}, {480, 280}).GetNode();
@@ -31,8 +32,10 @@ GUIUpdateRewardsPopup& GUIUpdateRewardsPopup::Build(Node& parent) {
 void GUIUpdateRewardsPopup::OnShow() {
     const std::vector<EventRewardData>& rewards = RemoteConfigManager::Instance().UpdateVersion().rewards;
     m_rewardItems = GUIRewardedItem::ShowRewards(*rewardsContainer, rewards);
-    if (!std::exchange(m_hasGranted, true))
-        Zorvik::Utils::HandleRewards(rewards);
+    if (std::exchange(m_hasGranted, true))
+        return;
+    PlayerPrefUtils::SetBool(PlayerPrefConsts::SAVE_WAITING_FOR_UPDATING_VERSION, false);
+    Zorvik::Utils::HandleRewards(rewards);
 }
 
 void GUIUpdateRewardsPopup::OnAnimationOutEnd() {
