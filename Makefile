@@ -6,7 +6,7 @@ XVFB = xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24'
 WITH_DISPLAY = $(if $(DISPLAY),,$(XVFB))
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test test-asan test-tsan test-window check-format format bench packages clean
+.PHONY: run build test test-asan test-tsan test-window soak check-format format bench packages clean
 
 # $(call compile,PRESET,FOLDER,TARGETS)
 compile = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j$(JOBS) --target $(3)
@@ -23,7 +23,7 @@ test: build
 
 # The long plays run in `make test`; under the sanitizers they would take an hour.
 test-asan: packages
-	$(call compile,asan,build/asan,baker_tests engine_tests platform_tests game_tests playtest)
+	$(call compile,asan,build/asan,baker_tests engine_tests platform_tests game_tests playtest soak)
 	$(CTEST) --test-dir build/asan --exclude-regex '^(Scenario\.)?[Ll]ong'
 
 test-tsan: packages
@@ -32,6 +32,15 @@ test-tsan: packages
 
 test-window: build
 	$(XVFB) tests/window/play_in_window.sh build/flumo
+
+# 100 hours of play, 5 more under the sanitizers, and 1,040 kills: see docs/testing.md.
+soak: packages
+	$(call compile,release,build,soak)
+	$(call compile,asan,build/asan,soak)
+	build/soak journey 60 --runs 3 --jobs $(JOBS)
+	build/soak kills 40 --runs 26 --jobs $(JOBS)
+	build/soak rough 15 --runs 400 --jobs $(JOBS)
+	build/asan/soak rough 10 --runs 30 --seed 1001 --jobs $(JOBS)
 
 bench: build
 	build/bench --benchmark_filter=-Window
