@@ -1,12 +1,13 @@
 # A thin layer over the CMake presets. Every target first installs the Debian packages that are missing.
 MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
+FUZZ_RUNS ?= 1000000
 CTEST = ctest -j$(JOBS) --output-on-failure --no-tests=error
 XVFB = xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24'
 WITH_DISPLAY = $(if $(DISPLAY),,$(XVFB))
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test test-asan test-tsan test-window soak check-format format bench packages clean
+.PHONY: run build test test-asan test-tsan test-window soak fuzz tidy check-format format bench packages clean
 
 # $(call compile,PRESET,FOLDER,TARGETS)
 compile = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j$(JOBS) --target $(3)
@@ -45,6 +46,17 @@ soak: packages
 bench: build
 	build/bench --benchmark_filter=-Window
 	$(WITH_DISPLAY) build/bench --benchmark_filter=Window
+
+# A million inputs for each group of readers, and then every hostile save, text and level in the whole game.
+fuzz: packages
+	@tools/install_packages.sh tools/fuzz/packages.txt
+	$(call compile,release,build,fuzzer game_tests)
+	printf '%s\n' levels remote records | xargs -P$(JOBS) -I{} tools/fuzz/run.sh build {} $(FUZZ_RUNS)
+	FUZZ_LONG=1 build/game_tests --gtest_filter='LongHostile*'
+
+tidy: packages
+	@tools/install_packages.sh tools/tidy/packages.txt
+	JOBS=$(JOBS) tools/tidy/run.sh
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)

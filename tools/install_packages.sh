@@ -1,9 +1,9 @@
 #!/bin/sh
-# Installs those packages of packages.txt that this machine lacks.
+# Installs those packages of the given list, or else of packages.txt, that this machine lacks.
 set -eu
 
 missing=
-for package in $(cat "$(dirname "$0")/packages.txt"); do
+for package in $(cat "${1:-$(dirname "$0")/packages.txt}"); do
     dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
         missing="$missing $package"
 done

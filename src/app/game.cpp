@@ -4,6 +4,7 @@
 #include "core/persistence/save_batch.h"
 #include "engine/scene/scenes.h"
 #include "platform/ads/ads.h"
+#include "platform/localization.h"
 #include "platform/preferences.h"
 
 Game::Game(const Platform::ServiceOptions& services, const Engine::World::Options& world)
@@ -28,6 +29,18 @@ void Game::Frame(float seconds, const std::function<void()>& draw) {
 void Game::SetWindowFocus(bool hasFocus) {
     m_windowHasFocus = hasFocus;
     RefreshFocus();
+}
+
+std::optional<std::string> Game::TakeSaveWarning() {
+    using enum Platform::SaveWarning;
+    Platform::Preferences& preferences = Platform::GetPreferences();
+    const std::optional<Platform::SaveWarning> warning = preferences.TakeWarning();
+    if (!warning)
+        return std::nullopt;
+    const char* term = warning == CannotSave         ? "save_cannot_be_written"
+                       : warning == RestoredFromCopy ? "save_restored"
+                                                     : "save_lost";
+    return Platform::Translate(term) + "\n\n" + preferences.Folder().string();
 }
 
 void Game::RefreshFocus() {

@@ -6,6 +6,8 @@
 #include "platform/services.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class Game {
 public:
@@ -17,6 +19,8 @@ public:
     void Frame(float seconds, const std::function<void()>& draw = {});
     void SetWindowFocus(bool hasFocus);
     bool WantsQuit() const { return m_world.WantsQuit(); }
+    // A message about a damaged or unwritable save that the player has not been shown yet.
+    std::optional<std::string> TakeSaveWarning();
 
 private:
     void RefreshFocus();

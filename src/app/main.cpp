@@ -44,6 +44,8 @@ void Run() {
         const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
         window.PumpEvents();
         game.Frame(std::min(elapsed.count(), kLongestFrame), draw);
+        if (const std::optional<std::string> warning = game.TakeSaveWarning())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, warning->c_str(), nullptr);
 
         due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate(), now);
         std::this_thread::sleep_until(due);

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Platform {
 
 namespace {
@@ -23,6 +25,8 @@ Preferences::Preferences(std::filesystem::path folder) : m_folder(std::move(fold
     try {
         auto file = std::make_unique<SaveFile>(m_folder);
         m_values = file->Load();
+        if (file->WasDamaged())
+            m_warnings.push_back(m_values.empty() ? SaveWarning::StartedAfresh : SaveWarning::RestoredFromCopy);
         m_file = std::move(file);
     } catch (const SaveInUseError&) {
         throw;
@@ -90,12 +94,22 @@ bool Preferences::Save() {
     return true;
 }
 
+std::optional<SaveWarning> Preferences::TakeWarning() {
+    if (m_warnings.empty())
+        return std::nullopt;
+    const SaveWarning warning = m_warnings.front();
+    m_warnings.pop_front();
+    return warning;
+}
+
 void Preferences::Report(const std::exception& error) {
     const std::string message = fmt::format("Progress cannot be saved in {}: {}", m_folder.string(), error.what());
     // A full disk would otherwise repeat itself at every save.
     if (message != m_error)
         Engine::Log::Error("{}", message);
     m_error = message;
+    if (!std::exchange(m_hasFailed, true))
+        m_warnings.push_back(SaveWarning::CannotSave);
 }
 
 } // namespace Platform

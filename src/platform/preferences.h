@@ -2,6 +2,7 @@
 // them durable, all or none. Main thread only.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,9 +25,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the player should be told about their save.
+enum class SaveWarning { RestoredFromCopy, StartedAfresh, CannotSave };
+
 class Preferences {
 public:
-    // Throws SaveInUseError while another game runs on the folder. A folder that cannot be written is only logged:
+    // Throws SaveInUseError while another game runs on the folder. A folder that cannot be written is only a warning:
     // the game goes on in memory. Without a folder nothing is stored.
     explicit Preferences(std::filesystem::path folder = {});
     // Saves.
@@ -50,6 +54,9 @@ public:
     bool Save();
     // Why the values cannot be stored at present; empty while they can.
     const std::string& Error() const { return m_error; }
+    // The oldest warning not taken yet. Each comes at most once in a run.
+    std::optional<SaveWarning> TakeWarning();
+    const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
     void Report(const std::exception& error);
@@ -59,6 +66,8 @@ private:
     PreferenceValues m_values;
     std::set<std::string> m_changedKeys;
     std::string m_error;
+    std::deque<SaveWarning> m_warnings;
+    bool m_hasFailed = false;
 };
 
 Preferences& GetPreferences();

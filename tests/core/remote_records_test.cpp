@@ -1,6 +1,7 @@
 #include "core/remote_config/remote_records.h"
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 
 #include <gmock/gmock.h>
 
@@ -132,6 +133,24 @@ TEST_F(RemoteRecordsTest, AConditionGivesOneMilestonePerTimeAndTheyAreSorted) {
     EXPECT_FALSE(event.CanGetReward(1, 4));
     EXPECT_FALSE(event.CanGetReward(3, 99));
     EXPECT_FALSE(event.CanGetReward(-1, 99));
+}
+
+TEST_F(RemoteRecordsTest, AShortTextThatStandsForMillionsOfEntriesIsRefused) {
+    const auto many = [](int count, std::string_view item) {
+        return fmt::to_string(fmt::join(std::vector(count, item), ","));
+    };
+    const std::string numbers = many(20000, "1");
+    const std::string rewards = many(5000, "{}");
+
+    EXPECT_THROW(records.LoadIAPScriptConfig(R"({"iap_event_config": [{"state": 1, "action_trigger": [)" +
+                                             many(40, R"({"operator": "=", "value": "1,2"})") + "]}]}"),
+                 Engine::JsonError);
+    EXPECT_THROW(records.LoadEventRemoteConfig(R"({"event_config": [{"condition": [{"time": ")" + numbers +
+                                               R"(", "reward": [)" + rewards + "]}]}]}"),
+                 Engine::JsonError);
+    EXPECT_THROW(records.LoadDailyGiftConfig(R"({"daily_gift": {"data": [{"day": ")" + numbers + R"(", "items": [)" +
+                                             rewards + "]}]}}"),
+                 Engine::JsonError);
 }
 
 TEST_F(RemoteRecordsTest, AnEventWhoseNameOrPrefixCouldBreakAPathOrARecordIsSkipped) {

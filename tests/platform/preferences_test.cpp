@@ -160,7 +160,15 @@ TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedAndPlayGoesOn) {
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsProgress) {
-    SaveGold(9);
+    // The last game was killed, so its progress is only in the log and not in the good copy.
+    SaveGold(8);
+    const auto playUntilKilled = [&] {
+        Preferences preferences(folder);
+        preferences.SetInt("gold", 9);
+        preferences.Save();
+        ExitWithVerdict();
+    };
+    EXPECT_EXIT(playUntilKilled(), ExitedWithCode(0), "");
     const auto play = [&] {
         // Permissions do not bind root.
         constexpr uid_t kNobody = 65534;
@@ -168,6 +176,7 @@ TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsProgress) {
             std::abort();
         Preferences preferences(folder);
         EXPECT_EQ(preferences.GetInt("gold"), 9);
+        EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::CannotSave);
         preferences.SetInt("gold", 10);
         EXPECT_FALSE(preferences.Save());
         ExitWithVerdict();
@@ -192,6 +201,9 @@ TEST_F(PreferencesTest, ChangesThatAFullDiskRefusedAreStoredByTheNextSave) {
         preferences.SetInt("gold", 4);
         EXPECT_FALSE(preferences.Save());
         EXPECT_THAT(preferences.Error(), Not(IsEmpty()));
+        EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::CannotSave);
+        EXPECT_FALSE(preferences.Save());
+        EXPECT_EQ(preferences.TakeWarning(), std::nullopt);
 
         setrlimit(RLIMIT_FSIZE, &room);
         EXPECT_TRUE(preferences.Save());

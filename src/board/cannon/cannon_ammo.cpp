@@ -19,6 +19,16 @@
 
 namespace Zorvik::Cannon {
 
+namespace {
+
+// A win fires the balls left over one by one, so a level or a remote text must not be able to grant millions.
+int Holdable(std::int64_t balls) {
+    constexpr std::int64_t kMostBalls = 999;
+    return static_cast<int>(std::clamp<std::int64_t>(balls, 0, kMostBalls));
+}
+
+} // namespace
+
 void CannonAmmo::Init(GameManager& manager) {
     m_state = AmmoState::AVAILABLE;
     m_levelData = manager.Board()->GetLevelData();
@@ -34,7 +44,7 @@ void CannonAmmo::Init(GameManager& manager) {
 
     m_slots.assign(kNormalSlots, {});
     m_usingSwap3Balls = false;
-    ballAmount = m_levelData->availableBallAmount;
+    ballAmount = Holdable(m_levelData->availableBallAmount);
     extendBox->SetActive(false);
     UpdateBallAmount();
     ConfigureReloadButton();
@@ -167,7 +177,7 @@ void CannonAmmo::UpdateBallInventory() {
 }
 
 void CannonAmmo::AddBalls(int balls) {
-    ballAmount += balls;
+    ballAmount = Holdable(std::int64_t{ballAmount} + balls);
     UpdateBallAmount();
     UpdateBallInventory();
     onAmmoChanged();

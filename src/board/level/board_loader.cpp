@@ -20,6 +20,8 @@ namespace Zorvik::Board {
 namespace {
 
 constexpr int kScreenNameDigits = 5;
+// More than any level has moves.
+constexpr int kMostPreloadedOfAKind = 1000;
 
 struct Substitutes : std::map<int, std::string> {};
 
@@ -85,7 +87,7 @@ void BoardLoader::ApplyStreakRewards(int level) {
         else if (booster->type == BallType::BoosterSwap3Balls)
             m_manager->rewardedSwap3 = true;
         else
-            preloaded.insert(preloaded.end(), std::max(reward.amount, 0), booster->type);
+            preloaded.insert(preloaded.end(), std::clamp(reward.amount, 0, kMostPreloadedOfAKind), booster->type);
     }
 }
 

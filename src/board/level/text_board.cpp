@@ -87,7 +87,7 @@ std::vector<Words> ReadRows(std::string_view board) {
 }
 
 int CellAt(const LevelData& level, int row, int ball) {
-    return LevelReading::CellIndex(level, row, 2 * ball + row % 2);
+    return LevelReading::CellIndex(level, row, 2 * std::int64_t{ball} + row % 2);
 }
 
 BallStats& ReadBall(const std::string& text, BallsConfigure& balls) {

@@ -67,7 +67,9 @@ std::vector<LevelTargetData> DataManager::LoadLevelTargets(std::string_view reso
 }
 
 int DataManager::GetHighestLevel() {
-    return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_HIGHEST_LEVEL);
+    // Below 0 a damaged save would lock every level, and at the limit of an int there would be no next one.
+    constexpr int kBeyondEveryLevel = 99999;
+    return std::clamp(PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_HIGHEST_LEVEL), 0, kBeyondEveryLevel);
 }
 
 void DataManager::SetHighestPlayedLevel(int lv) {

@@ -13,6 +13,9 @@ using namespace RemoteValues;
 
 namespace {
 
+// The save keeps a place for each. More wins than the map has levels mean "never" all the same.
+constexpr int kMostIdentifyingWins = 1000;
+
 LevelMode Mode(const Json& entry) {
     return Zorvik::Utils::GetLevelModeByName(entry["mode"].AsString());
 }
@@ -59,7 +62,7 @@ bool IsPlainName(std::string_view name) {
     });
 }
 
-EventRemoteData ReadEvent(const Json& entry) {
+EventRemoteData ReadEvent(const Json& entry, CopyBudget& budget) {
     EventRemoteData event{.name = entry["name"].AsString(),
                           .state = entry["state"].AsInt(),
                           .triggerLevels = Integers(entry["level_start"]),
@@ -70,7 +73,9 @@ EventRemoteData ReadEvent(const Json& entry) {
                           .levelFileNamePrefix = entry["data_prefix"].AsString(),
                           .unlockProductId = entry["unlock_product_id"].AsString()};
     for (const Json& condition : entry["condition"].Items()) {
-        for (const int time : Integers(condition["time"])) {
+        const std::vector<int> times = Integers(condition["time"]);
+        budget.Spend(times.size(), condition.RawText().size());
+        for (const int time : times) {
             event.conditions.push_back({.action = condition["action"].AsString(),
                                         .time = time,
                                         .canDoubleReward = Flag(condition["double_reward"]),
@@ -169,8 +174,11 @@ void RemoteRecords::LoadDailyGiftConfig(std::string_view text) try {
     const Json root = Json::Parse(text);
     dailyGift.textTitle = root["daily_gift"]["text"].AsString();
     dailyGift.textBonus = root["bonus"]["text"].AsString();
+    CopyBudget budget;
     for (const Json& entry : root["daily_gift"]["data"].Items()) {
-        for (const int dayNumber : ReadGiftDayNumbers(entry["day"]))
+        const std::vector<int> dayNumbers = ReadGiftDayNumbers(entry["day"]);
+        budget.Spend(dayNumbers.size(), entry.RawText().size());
+        for (const int dayNumber : dayNumbers)
             dailyGift.listDailyGiftDayData.push_back(ReadGiftDay(entry, dayNumber));
     }
     for (const Json& entry : root["bonus"]["data"].Items())
@@ -182,8 +190,9 @@ void RemoteRecords::LoadDailyGiftConfig(std::string_view text) try {
 
 void RemoteRecords::LoadEventRemoteConfig(std::string_view text) try {
     Logger::d("Event Remote Configure: {}", text);
+    CopyBudget budget;
     for (const Json& entry : Entries(text, "event_config")) {
-        EventRemoteData event = ReadEvent(entry);
+        EventRemoteData event = ReadEvent(entry, budget);
         if (IsPlainName(event.name) && IsPlainName(event.levelFileNamePrefix))
             events.configures.push_back(std::move(event));
         else
@@ -200,7 +209,7 @@ void RemoteRecords::LoadEventRemoteConfig(std::string_view text) try {
 void RemoteRecords::LoadUserSegmentation(std::string_view text) {
     Logger::d("User Segement Configure: {}", text);
     const Json root = Json::Parse(text)["user_segmentation"];
-    userSegmentation.numberLevelIdentification = root["number_level_identification"].AsInt();
+    userSegmentation.numberLevelIdentification = std::min(root["number_level_identification"].AsInt(), kMostIdentifyingWins);
     for (const Json& type : root["segment_config"].Items())
         userSegmentation.userTypes.push_back(
             {type["name"].AsInt(), type["number_lose"].AsInt(), type["number_win"].AsInt()});

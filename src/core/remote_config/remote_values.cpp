@@ -13,6 +13,12 @@ std::string ListText(const Json& value) {
 
 } // namespace
 
+void CopyBudget::Spend(std::size_t copies, std::size_t bytesEach) {
+    if (copies * bytesEach > m_bytesLeft)
+        throw Engine::JsonError("the text stands for too many entries");
+    m_bytesLeft -= copies * bytesEach;
+}
+
 std::vector<Json> Entries(std::string_view text, std::string_view rootKey) {
     return Json::Parse(text)[rootKey].Items();
 }

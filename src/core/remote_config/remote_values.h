@@ -10,6 +10,16 @@
 /// The ways of writing a value that all remote texts share.
 namespace RemoteValues {
 
+/// Some entries stand for many copies of themselves, so a short text could fill the memory. One budget serves one text.
+class CopyBudget {
+public:
+    /// Call before copying. Throws Engine::JsonError once the copies add up to far more than any real text makes.
+    void Spend(std::size_t copies, std::size_t bytesEach);
+
+private:
+    std::size_t m_bytesLeft = 16 << 20;
+};
+
 /// The entries of the array under a text's root key.
 std::vector<Engine::Json> Entries(std::string_view text, std::string_view rootKey);
 

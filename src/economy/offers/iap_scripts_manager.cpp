@@ -33,13 +33,14 @@ std::vector<int> ReadTriggerValues(const Json& value) {
 }
 
 /// Every way of giving each trigger one of its values. The first trigger's value changes fastest.
-std::vector<TriggerList> ReadTriggerCombinations(const Json& entries) {
+std::vector<TriggerList> ReadTriggerCombinations(const Json& entries, RemoteValues::CopyBudget& budget) {
     std::vector<TriggerList> combinations(1);
     for (const Json& entry : entries.Items()) {
         ActionTrigger trigger = ActionTriggers::FromRemote(entry);
         std::vector<TriggerList> longer;
         for (const int value : ReadTriggerValues(entry["value"])) {
             trigger.value = value;
+            budget.Spend(combinations.size(), (combinations.front().size() + 1) * sizeof trigger);
             for (const TriggerList& combination : combinations)
                 longer.emplace_back(combination).push_back(trigger);
         }
@@ -80,10 +81,13 @@ void WriteScripts(std::string_view key, const std::vector<IAPScript>& scripts, b
 std::vector<IAPScript> IAPScriptsManager::ParseRemoteConfigureData(std::string_view jsonData) {
     Logger::d("IAP Script Data : {}", jsonData);
     std::vector<IAPScript> scripts;
+    RemoteValues::CopyBudget budget;
     for (const Json& entry : RemoteValues::Entries(jsonData, "iap_event_config")) {
         if (!RemoteValues::Flag(entry["state"]))
             continue;
-        for (TriggerList& triggers : ReadTriggerCombinations(entry["action_trigger"])) {
+        std::vector<TriggerList> combinations = ReadTriggerCombinations(entry["action_trigger"], budget);
+        budget.Spend(combinations.size(), entry.RawText().size());
+        for (TriggerList& triggers : combinations) {
             scripts.push_back({.name = entry["name"].AsString(),
                                .duration = entry["duration"].AsDouble(),
                                .priority = entry["priority"].AsInt(),

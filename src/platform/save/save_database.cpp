@@ -58,8 +58,10 @@ private:
 SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
     : m_path(std::filesystem::absolute(path)), m_connection(nullptr, sqlite3_close) {
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // Without locks or shared memory, the log that a killed game left can be read where nothing can be written.
+    const char* fileSystem = mode == Mode::ReadOnly ? "unix-none" : nullptr;
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(m_path.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(m_path.c_str(), &connection, flags, fileSystem);
     m_connection.reset(connection);
     Check(result);
 
@@ -70,6 +72,8 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
         Execute("PRAGMA journal_mode = MEMORY");
         // A column without a type keeps each value's own kind, and reals never pass through text.
         Execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    } else {
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
     }
 }
 

@@ -90,6 +90,7 @@ PreferenceValues SaveFile::Load() {
     } catch (const DamagedSaveError& error) {
         Engine::Log::Error("The save is damaged and is set aside; its last good copy is used. {}", error.what());
         m_database.reset();
+        m_wasDamaged = true;
     }
     SetAside(path);
     WriteWhole(path, ReadGoodCopy(m_folder / kGoodCopyName));

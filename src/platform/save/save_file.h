@@ -17,6 +17,8 @@ public:
     static PreferenceValues Peek(const std::filesystem::path& folder);
 
     PreferenceValues Load();
+    // Whether Load had to set the database aside.
+    bool WasDamaged() const { return m_wasDamaged; }
     void Write(const PreferenceValues& values, const std::set<std::string>& keys) { m_database->Write(values, keys); }
     // A failure is only logged: the copy before stays.
     void KeepGoodCopy(const PreferenceValues& values) const;
@@ -27,6 +29,7 @@ private:
     std::filesystem::path m_folder;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_lock;
     std::optional<SaveDatabase> m_database;
+    bool m_wasDamaged = false;
 };
 
 } // namespace Platform
