@@ -38,6 +38,11 @@ const EventKind* EventKind::Find(std::string_view eventName) {
     return ArrayExtensions::FindBy(kKinds, &EventKind::eventName, eventName);
 }
 
+bool EventKind::HasOwnMap(std::string_view eventName) {
+    return eventName == RM_EVENT_NAME_TREASURE_HUNT || eventName == RM_EVENT_NAME_CLIMB_TREE ||
+           eventName == RM_EVENT_NAME_TOURNAMENT;
+}
+
 std::string EventKind::Sentence(std::string_view term, int target) {
     std::string sentence = Platform::Translate(std::string(term));
     for (std::size_t at; (at = sentence.find('%')) != std::string::npos;)

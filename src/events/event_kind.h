@@ -10,6 +10,7 @@ struct EventRemoteData;
 struct EventKind {
     // Null for the piggy bank, the money tree and any kind that the game does not know.
     static const EventKind* Find(std::string_view eventName);
+    static bool HasOwnMap(std::string_view eventName);
     // The translated term, with the target in place of its "%".
     static std::string Sentence(std::string_view term, int target);
     // The points that the instance works towards: its last milestone's once all are paid, and 0 without any.

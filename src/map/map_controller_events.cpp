@@ -5,6 +5,7 @@
 #include "core/persistence/player_pref_utils.h"
 #include "events/daily_quest/gui_daily_quest_popup.h"
 #include "events/dungeon/gui_dungeon_event_popup.h"
+#include "events/event_kind.h"
 #include "events/live_events.h"
 #include "events/owed_rewards.h"
 #include "events/popups/gui_end_event_popup.h"
@@ -21,11 +22,6 @@ using namespace Const;
 namespace {
 
 constexpr bool kKeepDuplicate = true;
-
-bool HasOwnMap(std::string_view eventName) {
-    return eventName == RM_EVENT_NAME_TREASURE_HUNT || eventName == RM_EVENT_NAME_CLIMB_TREE ||
-           eventName == RM_EVENT_NAME_TOURNAMENT;
-}
 
 } // namespace
 
@@ -91,7 +87,7 @@ bool MapController::QueueEventPopups(const EventInstance& eventAtt) {
             ShowMoneyTreeAnnouncementPopup();
             ShowMoneyTreePopup();
         }
-    } else if (HasOwnMap(name)) {
+    } else if (EventKind::HasOwnMap(name)) {
         if (isNew)
             ShowDungeonEventPopup(name);
     } else {
@@ -113,7 +109,9 @@ void MapController::HandleEventTimeOver() {
     ConfigureGameEvents();
 }
 
-void MapController::OpenNextLevelPopup() { OpenLevelPopup(DataManager::GetHighestLevel() + 1); }
+void MapController::OpenNextLevelPopup() {
+    OpenLevelPopup(DataManager::GetHighestLevel() + 1);
+}
 
 void MapController::ShowEndEventsPopup() {
     Logger::d("Just Ended Events: {}", LiveEvents().justEndedEvents.size());
@@ -227,10 +225,12 @@ void MapController::ShowStreakPopup() {
 }
 
 void MapController::ShowDailyQuestPopup() {
-    Popups().GetScreenByName<GUIDailyQuestPopup>(POPUP_DAILY_QUEST_EVENT).Configure([](GUIDailyQuestPopup::State state) {
-        if (state == GUIDailyQuestPopup::State::CLOSE)
-            OpenNextLevelPopup();
-    });
+    Popups()
+        .GetScreenByName<GUIDailyQuestPopup>(POPUP_DAILY_QUEST_EVENT)
+        .Configure([](GUIDailyQuestPopup::State state) {
+            if (state == GUIDailyQuestPopup::State::CLOSE)
+                OpenNextLevelPopup();
+        });
     Popups().AddPopup(POPUP_DAILY_QUEST_EVENT);
 }
 
@@ -244,15 +244,21 @@ void MapController::ShowDungeonEventPopup(std::string_view eventName) {
         Logger::d("{} Event Null", eventName);
         return;
     }
-    Popups().GetScreenByName<GUIDungeonEventPopup>(POPUP_DUNGEON_EVENT).Configure(eventAtt);
-    Popups().AddPopup(POPUP_DUNGEON_EVENT);
+    if (Popups().GetScreenByName<GUIDungeonEventPopup>(POPUP_DUNGEON_EVENT).Configure(eventAtt))
+        Popups().AddPopup(POPUP_DUNGEON_EVENT, PopupAction::NORMAL, kKeepDuplicate);
 }
 
-void MapController::ShowTreasureHuntPopup() { ShowDungeonEventPopup(RM_EVENT_NAME_TREASURE_HUNT); }
+void MapController::ShowTreasureHuntPopup() {
+    ShowDungeonEventPopup(RM_EVENT_NAME_TREASURE_HUNT);
+}
 
-void MapController::ShowClimbTreePopup() { ShowDungeonEventPopup(RM_EVENT_NAME_CLIMB_TREE); }
+void MapController::ShowClimbTreePopup() {
+    ShowDungeonEventPopup(RM_EVENT_NAME_CLIMB_TREE);
+}
 
-void MapController::ShowTournamentPopup() { ShowDungeonEventPopup(RM_EVENT_NAME_TOURNAMENT); }
+void MapController::ShowTournamentPopup() {
+    ShowDungeonEventPopup(RM_EVENT_NAME_TOURNAMENT);
+}
 
 void MapController::ShowRewardsIfWinLevel(const std::vector<EventRewardData>& rewards) {
     Popups().GetScreenByName<UnlockLevel_Rewared_Popup>(POPUP_UNLOCK_REWARDED).Configure(rewards);

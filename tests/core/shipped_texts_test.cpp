@@ -8,6 +8,7 @@
 #include "economy/rewards/rewarded_item_configures.h"
 #include "economy/rewards/rewards.h"
 #include "events/event_animation_data_configures.h"
+#include "level_ui/results/result_popup_parts.h"
 #include "platform/build_settings.h"
 
 #include <set>
@@ -83,6 +84,16 @@ TEST_F(ShippedTexts, APlayerWhoWinsFiveLevelsADayMeetsEveryKindOfEvent) {
     EXPECT_THAT(met, SizeIs(13));
     for (const std::string& kind : met)
         EXPECT_NE(EventAnimationDataConfigures::Get().GetAnimationDataByName(kind), nullptr) << kind;
+}
+
+TEST_F(ShippedTexts, APlayerWhoRacesAheadWaitsForAtMostThreeRowsInTheWinPopup) {
+    EventRemoteConfigures& events = Config().EventConfigures();
+    for (int level = 1; level <= 130; ++level) {
+        SetHighestLevel(level);
+        Pass(kDay / 25);
+        events.ConfigureActiveEvents();
+        ASSERT_LE(ResultPopup::EventsOfMode(LevelMode::NORMAL).size(), 3u) << "at level " << level;
+    }
 }
 
 TEST_F(ShippedTexts, EventsFitTheMapsThatShowThem) {

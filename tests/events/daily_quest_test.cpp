@@ -128,4 +128,24 @@ TEST_F(DailyQuestTest, OnlyTheCurrentNodeJumpsAndAClaimPutsItBackToRest) {
     EXPECT_THAT(jumping(), testing::ElementsAre(4));
 }
 
+TEST_F(DailyQuestTest, NeitherALossNorAReplayCompletesAQuest) {
+    Announce("daily_quest");
+    Play("until popup Popup_DailyQuest\nclick play");
+    GiveUpLevel();
+    Play("check text 0 / 1\ncheck no text You completed\nclick replay\nuntil popup Popup_LevelSelect\nclick play");
+    Play("until popup Objective Popup\nbot\nuntil popup Win Popup\ncheck text You completed daily quest!");
+    Play("wait 7\ntap replay\nuntil popup Objective Popup\nbot\nuntil popup Win Popup\nwait 7\ntap next");
+    Play("until popup Popup_QuestEventReward\nclick continue\nuntil popup Popup_DailyQuest");
+    EXPECT_EQ(Nodes(), "x...g..");
+    EXPECT_EQ(Footer(), "skip_wait");
+}
+
+TEST_F(DailyQuestTest, AFreeSkipCompletesAQuestOfSeveralPoints) {
+    OpenPage(0, 0, 0);
+    EventConditionData& quest = LiveEvents().configures.front().conditions.front();
+    quest.time = 3;
+    quest.payToSkipProgressPrize = 0;
+    Play("tap skip\nwait 0.1\nexpect gold 0\ntap claim\nwait 0.1\nexpect gold 40");
+}
+
 } // namespace

@@ -145,11 +145,22 @@ TEST_F(EventMapTest, ALossInTheTreasureHuntDrainsTheBarAndNoRewardIsPaidAgain) {
     Play("click continue");
     AwaitMap();
     EXPECT_THAT(Path(), HasSubstr("1* 2 3:1"));
-    Play("drag 8 1100 8 200 0.2\nclick level_1");
+    Play("click level_1");
     for (int level = 1; level <= 3; ++level)
         WinLevel();
     Play("until popup Popup_LevelSelect\ncheck text Level 4");
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(EventMapTest, AfterALossNearTheTopTheViewFollowsTheAvatarToTheFirstLevel) {
+    Announce("climb_tree", {.screenSize = {960, 1280}});
+    SetProgress(2, 9);
+    Enter();
+    Play("check no button level_1\ntap level_10");
+    GiveUpLevel();
+    Play("click continue");
+    AwaitMap();
+    Play("check button level_1");
 }
 
 TEST_F(EventMapTest, TheTournamentForgivesALossAndCountsNoLevelTwice) {

@@ -276,4 +276,32 @@ TEST_F(EventPopups, ComingEventsAndGiftBoxesTellWhatIsAhead) {
     EXPECT_EQ(Rewards::Coins(), coins);
 }
 
+TEST_F(EventPopups, EventMapsThatStartTogetherAreEachAnnouncedAndEachEnded) {
+    Begin(42, {"climb_tree", "treasure_hunt"});
+    Play("map");
+    ASSERT_EQ(NextPopup(), POPUP_DUNGEON_EVENT);
+    kInterrupt();
+    Play("until popup Popup Credit\ntap close\nuntil popup Popup_DungeonEvent\ncheck text Tree Climb\ntap close");
+    Play("until text Treasure Hunt\nuntil popup Popup_DungeonEvent\ntap close");
+    EXPECT_EQ(NextPopup(), "");
+
+    Play(
+        "click event_climb_tree\nuntil popup Popup_DungeonEvent\ncheck text Tree Climb\ntap play\nuntil scene Dungeon");
+    Play("clock +172801\nclick back\nuntil scene Map");
+    ASSERT_EQ(NextPopup(), POPUP_END_EVENT);
+    Play("check text Treasure Hunt has ended\ntap close");
+    Play("until text Climb Tree has ended\ncheck-log");
+}
+
+TEST_F(EventPopups, ASkippedVideoDoublesNothingAndARewardLeftWithItsSceneIsPaidOnce) {
+    Begin(4, {"save_baby_flumos"});
+    SetProgress("save_baby_flumos", 1, 18);
+    Play("restart\nmap");
+    ASSERT_EQ(NextPopup(), POPUP_QUEST_REWARD_EVENT);
+    const int coins = Rewards::Coins();
+    Play("tap video\nclick skip\nuntil button continue\nwait 0.5\ncheck no button video\ncheck text X1\nmap");
+    EXPECT_EQ(NextPopup(), "");
+    EXPECT_EQ(Rewards::Coins(), coins + 30);
+}
+
 } // namespace

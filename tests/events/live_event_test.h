@@ -57,7 +57,8 @@ protected:
     // The next popup of the live events to take input, or "" when none comes. Any other is closed on the way.
     std::string NextPopup() {
         static constexpr std::string_view kOurs[] = {Const::POPUP_QUEST_EVENT, Const::POPUP_QUEST_REWARD_EVENT,
-                                                     Const::POPUP_END_EVENT, Const::POPUP_STREAK};
+                                                     Const::POPUP_END_EVENT, Const::POPUP_STREAK,
+                                                     Const::POPUP_DUNGEON_EVENT};
         constexpr double kStep = 0.2;
         constexpr double kQuietSeconds = 2;
         for (double quiet = 0, waited = 0; quiet < kQuietSeconds && waited < 30; waited += kStep) {

@@ -182,7 +182,10 @@ void GameManager::HandleEventsAndQuests() {
         break;
     case LevelMode::DAILY_QUEST:
         if (const EventInstance quest = events.GetDailyQuestEvent()) {
-            ++quest->progressPoint;
+            // A replay of a quest that is won already must not complete the ones after it.
+            const EventRemoteData* quests = events.GetEventByAttribute(quest);
+            if (!quests || !quests->CanGetReward(quest->progress, quest->progressPoint))
+                ++quest->progressPoint;
             quest->startTime = Utils::GetTimeUTCInSecond();
         }
         break;

@@ -1,13 +1,11 @@
 #include "events/daily_quest/gui_daily_quest_node.h"
 
+#include "events/widgets/goal_motion.h"
 #include "ui/kit/kit.h"
 
 namespace {
 
 constexpr float kSize = 92;
-constexpr float kJumpPauseSeconds = 0.5f;
-constexpr float kTickStartScale = 1.5f;
-constexpr float kTickSeconds = 0.5f;
 
 } // namespace
 
@@ -39,34 +37,12 @@ void GUIDailyQuestNode::StopJumping() {
 }
 
 void GUIDailyQuestNode::AnimateJumping() {
-    struct Beat {
-        float lift;
-        Vec2 scale;
-        float seconds;
-        Ease ease;
-    };
-    constexpr Beat kBeats[] = {
-        {-3, {1.5f, 0.5f}, 0.2f, Ease::InCubic},
-        {13, {0.5f, 1.2f}, 0.5f, Ease::OutCubic},
-        {0, {1, 1}, 0.5f, Ease::OutBounce},
-    };
-
     StopJumping();
-    Node& node = GetNode();
-    m_jumpAnimation = Tween::Sequence(this);
-    for (const Beat& beat : kBeats)
-        m_jumpAnimation
-            .Append(Tween::AnchoredMoveY(node, m_rest->position.y + beat.lift, beat.seconds).SetEase(beat.ease))
-            .Join(Tween::Scale(node, m_rest->scale * beat.scale, beat.seconds).SetEase(beat.ease));
-    m_jumpAnimation.AppendInterval(kJumpPauseSeconds).SetLoops(Tween::kForever);
+    m_jumpAnimation = GoalMotion::Jump(*this, GetNode());
 }
 
 void GUIDailyQuestNode::AnimateCompletedQuest() {
     StopJumping();
     nodeImage->SetSprite(passedNodeSprite);
-
-    const Ref<Image> tick = tickObject->Get<Image>();
-    tickObject->SetActive(true).SetLocalScale(kTickStartScale);
-    tick->SetAlpha(0);
-    Tween::Sequence(this).Append(Tween::Scale(tickObject, 1.0f, kTickSeconds)).Join(Tween::Fade(tick, 1, kTickSeconds));
+    GoalMotion::StampTick(*this, *tickObject->Get<Image>());
 }

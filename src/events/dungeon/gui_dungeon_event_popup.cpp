@@ -1,9 +1,11 @@
 #include "events/dungeon/gui_dungeon_event_popup.h"
 
+#include "core/array_extensions.h"
 #include "core/const.h"
 #include "events/event_animation_data_configures.h"
 #include "map/map_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/screens/screen_manager.h"
 
 GUIDungeonEventPopup& GUIDungeonEventPopup::Build(Node& parent) {
     auto [popup, frame] = Create<GUIDungeonEventPopup>(parent, Const::POPUP_DUNGEON_EVENT, {.size = {592, 680}});
@@ -20,9 +22,17 @@ GUIDungeonEventPopup& GUIDungeonEventPopup::Build(Node& parent) {
     return popup;
 }
 
-void GUIDungeonEventPopup::Configure(const EventInstance& eventAtt) {
-    m_eventAtt = eventAtt;
-    const std::string& name = eventAtt->eventName;
+bool GUIDungeonEventPopup::Configure(const EventInstance& eventAtt) {
+    if (ArrayExtensions::Contains(m_entries, eventAtt))
+        return false;
+    m_entries.push_back(eventAtt);
+    return true;
+}
+
+void GUIDungeonEventPopup::OnShow() {
+    GUIBasePopup::OnShow();
+    m_eventAtt = m_entries.at(0);
+    const std::string& name = m_eventAtt->eventName;
     if (name == Const::RM_EVENT_NAME_TREASURE_HUNT || name == Const::RM_EVENT_NAME_CLIMB_TREE) {
         background->SetSprite(name == Const::RM_EVENT_NAME_CLIMB_TREE ? climbTreeBackground : treasureHuntBackground);
         descriptionText->SetText("Beat level without losing to get rewards");
@@ -36,4 +46,15 @@ void GUIDungeonEventPopup::Configure(const EventInstance& eventAtt) {
 
 void GUIDungeonEventPopup::Play() {
     MapController::instance()->OpenDungeon(m_eventAtt->eventName);
+}
+
+void GUIDungeonEventPopup::Close() {
+    std::erase(m_entries, m_eventAtt);
+    HidePopup();
+}
+
+void GUIDungeonEventPopup::OnAnimationOutEnd() {
+    GUIBasePopup::OnAnimationOutEnd();
+    if (!screenManager->WillShow(*this))
+        m_entries.clear();
 }

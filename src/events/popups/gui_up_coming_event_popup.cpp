@@ -1,9 +1,10 @@
 #include "events/popups/gui_up_coming_event_popup.h"
 
-#include "engine/text/text.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "events/event_animation_data_configures.h"
+#include "events/event_kind.h"
 #include "events/live_events.h"
 #include "events/widgets/event_character.h"
 #include "ui/global/global_ui_manager.h"
@@ -21,8 +22,7 @@ void GUIUpComingEventPopup::Configure(const EventInstance& eventAtt) {
     if (!LiveEvents().GetEventByAttribute(eventAtt))
         return;
     const std::string& name = eventAtt->eventName;
-    const bool hasOwnMap = name == Const::RM_EVENT_NAME_TREASURE_HUNT || name == Const::RM_EVENT_NAME_CLIMB_TREE ||
-                           name == Const::RM_EVENT_NAME_TOURNAMENT;
+    const bool hasOwnMap = EventKind::HasOwnMap(name);
     background->SetSprite(hasOwnMap ? "events/scene_" + name : "events/scene_meadow");
     characterAnimation->GetNode().SetActive(!hasOwnMap);
     EventCharacter::ShowInPopup(*characterAnimation, name);

@@ -3,6 +3,7 @@
 #include "events/event_kind.h"
 #include "events/live_events.h"
 #include "events/widgets/event_layout.h"
+#include "platform/localization.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/gui_checkbox.h"
 
@@ -15,11 +16,13 @@ constexpr float kStepSeconds = 0.01f;
 constexpr float kTickSeconds = 0.5f;
 constexpr float kRestSeconds = 0.25f;
 
-std::string Description(const EventKind& kind, int target) {
+std::string Description(const EventKind& kind, int points, int target) {
     if (kind.IsQuest())
         return EventKind::Sentence(kind.rowTerm, target);
-    return kind.eventName == Const::RM_EVENT_NAME_DAILY_QUESTS ? "You completed daily quest!"
-                                                               : "You completed a level!";
+    if (kind.eventName != Const::RM_EVENT_NAME_DAILY_QUESTS)
+        return "You completed a level!";
+    // The lose popup shows this row too.
+    return points >= target ? "You completed daily quest!" : Platform::Translate("daily_quest_intro");
 }
 
 } // namespace
@@ -56,7 +59,7 @@ void GUIQuestWinItem::Configure(const EventInstance& eventAtt, QuestItemProgress
     const EventKind* kind = EventKind::Find(eventAtt->eventName);
     if (!kind || kind->eventName == Const::RM_EVENT_NAME_HOT_STREAK)
         return;
-    progressMessage->SetText(Description(*kind, target));
+    progressMessage->SetText(Description(*kind, points, target));
     questNameText->SetText(kind->title);
     questImage->SetSprite(kind->icon);
 }

@@ -23,6 +23,8 @@ constexpr int kFrameRate = 60;
 // Height over width.
 constexpr float kTallScreenRatio = 1.8f;
 constexpr float kTallScreenWidth = 3.8f;
+// How far above the avatar the camera may be, in world units: more than a level, less than half the shortest view.
+constexpr float kMostCameraLead = 2;
 
 void LoadMainMap() {
     Engine::Scenes::Load(SceneNames::kMap);
@@ -72,7 +74,10 @@ Routine DungeonMapController::DoStart() {
 
     const Reply<> avatarMoved;
     m_mapSpawner->MoveAvatar(avatarMoved);
-    co_await avatarMoved;
+    while (!avatarMoved.HasCome()) {
+        FollowAvatarDown();
+        co_await NextFrame{};
+    }
 
     // The player need not wait for the avatar: they may be leaving already, or have chosen a level of their own.
     if (ui.IsCovered())
@@ -81,6 +86,14 @@ Routine DungeonMapController::DoStart() {
     if (!ConfigureRewards() && DataManager::NextAction() == DataManager::Action::NEXT && !hasChosenLevel)
         ShowLevelSelectPopup();
     SetCanMoveMap(true);
+}
+
+// After a loss that took the progress, the only open level may lie below the view.
+void DungeonMapController::FollowAvatarDown() {
+    Node& camera = m_draggableMap->GetNode();
+    const float highest = m_mapSpawner->avatar->Position().y + kMostCameraLead;
+    camera.SetPosition({camera.Position().x, std::min(camera.Position().y, highest)});
+    m_draggableMap->CorrectCameraPosition();
 }
 
 void DungeonMapController::LateUpdate() {

@@ -33,6 +33,7 @@ public:
 
 private:
     Routine DoStart();
+    void FollowAvatarDown();
 
     Ref<MapSpawner> m_mapSpawner;
     Ref<DraggableMap> m_draggableMap;
