@@ -29,9 +29,11 @@ TEST_P(FuzzReplay, SeedsAreTakenAndTheirMutationsDoNoHarm) {
 }
 
 TEST_P(FuzzReplay, PastFindingsStayMended) {
-    for (const auto& file : std::filesystem::directory_iterator(FixturePath("fuzz")))
-        if (file.path().filename().string().starts_with(GetParam()))
+    for (const auto& file : std::filesystem::directory_iterator(FixturePath("fuzz"))) {
+        if (!file.path().filename().string().starts_with(GetParam()))
+            continue;
         EXPECT_NO_THROW(target->Read(Fuzz::Input::FromFile(Platform::ReadTextFile(file)))) << file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FuzzReplay, testing::Values("levels", "remote", "records"),
