@@ -9,7 +9,7 @@ GUIMiniTutorialPopup& GUIMiniTutorialPopup::Build(Node& parent) {
     auto& bubble = node.Add<GUIMiniTutorialPopup>();
     Kit::Picture(node, "tutorial/speech_bubble", {48, 0});
     Kit::RewardSlot(node, "ui/target_flumo", {-276, -10}, 128);
-    bubble.messageText = Kit::Body(node, "", {62, 2}, {456, 126}, 29);
+    bubble.messageText = Kit::Body(node, "", {62, 2}, {456, 126}, 33);
     return bubble;
 }
 

@@ -37,6 +37,13 @@ std::vector<std::string> OpenPopups() {
     return names;
 }
 
+void ClosePopup(Driver& driver) {
+    if (driver.FindButton("close"))
+        driver.Tap("close");
+    else
+        PopupManager()->Hide();
+}
+
 // Closes popups as they come, until the wanted one takes input or, if none is wanted, no more come.
 void DismissPopups(Driver& driver, const std::string& wanted) {
     constexpr double kQuietSeconds = 1.5;
@@ -47,7 +54,7 @@ void DismissPopups(Driver& driver, const std::string& wanted) {
             if (PopupTakesInput(top) && top == wanted)
                 return true;
             if (PopupTakesInput(top))
-                PopupManager()->Hide();
+                ClosePopup(driver);
         }
         return wanted.empty() && Engine::Time::RealNow() > lastSeen + kQuietSeconds;
     };

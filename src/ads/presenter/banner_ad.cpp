@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kSecondsPerTip = 30;
+constexpr float kSkirtHeight = 300;
+constexpr Color kSkirtColor = Color::Hex(0x6f3b1b);
 
 } // namespace
 
@@ -16,6 +18,10 @@ BannerAd& BannerAd::Build(Node& parent) {
     Node& node = parent.AddChild("banner").SetActive(false);
     node.SetAnchors(Anchor::kBottomLeft, Anchor::kBottomRight).SetPivot(Anchor::kBottom);
     node.SetSizeDelta({0, AdsConsts::kBannerHeight}).Add<Image>("ads/banner");
+
+    // Fills what a device keeps free below the safe area.
+    Node& skirt = node.AddChild("Skirt").SetAnchors(Anchor::kBottomLeft, Anchor::kBottomRight).SetPivot(Anchor::kTop);
+    skirt.SetSizeDelta({0, kSkirtHeight}).Add<Image>(kSkirtColor).SetRaycastTarget(false);
 
     BannerAd& banner = node.Add<BannerAd>();
     Kit::Icon(node, "ui/flumo_head", {-310, -1}, 52);

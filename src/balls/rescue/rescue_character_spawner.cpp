@@ -24,8 +24,11 @@ constexpr float kAreaBelow = 1, kAreaAbove = 2;
 
 void RescueCharacterSpawner::Spawn(RescueCharacter& rescueCharacter, float offsetY) {
     rescueCharacter.GetNode().SetParent({}).SetActive(true);
-    const Vec2 ground{GetRandomGroundPosX(), GetRandomGroundPosY() + offsetY - kGroundBelowCannon};
-    rescueCharacter.ConfigureInGround(LayerOrderContants::RESCUE_CHARACTER_IN_GROUND, 1, GetMovementArea());
+    const Rect area = GetMovementArea();
+    // The landing places reach past the screen's edge; the area does not.
+    const float x = std::min(GetRandomGroundPosX(), area.max.x);
+    const Vec2 ground{x, GetRandomGroundPosY() + offsetY - kGroundBelowCannon};
+    rescueCharacter.ConfigureInGround(LayerOrderContants::RESCUE_CHARACTER_IN_GROUND, 1, area);
     rescueCharacter.Fall(ground);
     rescueCharacterList.emplace_back(rescueCharacter);
 }
@@ -45,7 +48,8 @@ void RescueCharacterSpawner::SortOrderRescueCharacter() {
 
 float RescueCharacterSpawner::GetRandomGroundPosX() {
     const BoardScaler& scaler = BoardScaler::Instance();
-    return scaler.ScreenWidthInUnit() / 4 + Engine::Random::Range(kLandingLeft, kLandingRight) * scaler.GetColumnWidth();
+    return scaler.ScreenWidthInUnit() / 4 +
+           Engine::Random::Range(kLandingLeft, kLandingRight) * scaler.GetColumnWidth();
 }
 
 float RescueCharacterSpawner::GetRandomGroundPosY() {

@@ -24,7 +24,7 @@ void AddDays(DailyRewardsGUIPopup& popup, Node& body) {
     }
     popup.tickSprite = Sprite::Load("ui/check");
 
-    popup.displayDayTag = Kit::Group(body, "Today", {0, kDaysY + 72});
+    popup.displayDayTag = Kit::Group(body, "Today", {0, kDaysY + 60});
     Node& marker = Kit::Picture(*popup.displayDayTag, "economy/today", {}).GetNode();
     Text& text = Kit::Body(marker, {}, {0, 10}, {88, 76}, 28).SetLineSpacing(0.72f);
     Kit::Outline(text, Kit::OutlineOf(Kit::Tone::Green)).SetColor(Color::White());

@@ -20,13 +20,15 @@ GUISaleOffIcon& GUISaleOffIcon::Build(Node& column, const std::string& scriptNam
     icon.container = parts.button.GetNode();
     parts.button.onClick.Connect(&icon, &GUISaleOffIcon::OpenSaleOffPopup);
 
-    Kit::Icon(parts.window, picture, {0, 6}, 104);
+    Kit::Icon(parts.window, picture, {0, 6}, 88);
     Skeleton& badge = EconomyKit::Figure(*icon.container, "sale_badge", {42, 48}, 0.46f);
     badge.GetNode().Add<SaleOffAnimation>(badge);
 
     parts.label.GetNode().At(0, -6).Sized(108, 20);
     icon.countdown = parts.label.GetNode().Add<EventCountdown>(parts.label);
-    icon.titleText = Kit::Number(*parts.label.GetNode().Parent(), {}, {0, 14}, 17, 116);
+    Node& plate = *parts.label.GetNode().Parent();
+    icon.m_plate = plate.Add<CanvasGroup>();
+    icon.titleText = Kit::Number(plate, {}, {0, 14}, 17, 116);
     return icon;
 }
 
@@ -67,4 +69,6 @@ Routine GUISaleOffIcon::DoSlideNowAndThen() {
 void GUISaleOffIcon::SlideTo(State state) {
     m_state = state;
     Tween::AnchoredMoveX(container, state == State::SHOWN ? shownPosX : hidedPosX, kSlideSeconds);
+    // Half of the picture stays in view; half of a text should not.
+    Tween::Fade(m_plate, state == State::SHOWN ? 1 : 0, kSlideSeconds);
 }

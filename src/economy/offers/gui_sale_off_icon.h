@@ -24,7 +24,7 @@ public:
     Ref<EventCountdown> countdown;
     Ref<Text> titleText;
     float shownPosX = 0;
-    float hidedPosX = -76;
+    float hidedPosX = -62;
     // In seconds.
     int showDuration = 10;
     int hideDuration = 30;
@@ -33,6 +33,7 @@ private:
     Routine DoSlideNowAndThen();
     void SlideTo(State state);
 
+    Ref<CanvasGroup> m_plate;
     int m_timeCount = 0;
     State m_state = State::SHOWN;
     IAPScript m_IAPScript;

@@ -13,7 +13,7 @@ GUISpecialEventIcon& GUISpecialEventIcon::Build(Node& column, const std::string&
     const EconomyKit::MapIcon parts = EconomyKit::AddMapIcon(column, skeleton);
     auto& icon = parts.slot.SetActive(false).Add<GUISpecialEventIcon>();
     icon.button = parts.button;
-    icon.iconAnimation = EconomyKit::Figure(parts.window, skeleton, {0, 6}, 0.33f);
+    icon.iconAnimation = EconomyKit::Figure(parts.window, skeleton, {0, 6}, 0.28f);
     icon.messageText = parts.label;
     icon.m_countdown = parts.label.GetNode().Add<EventCountdown>(parts.label);
     icon.noticeObject = Kit::Badge(parts.button.GetNode(), "!", {42, 48}, Kit::Tone::Red, 38).node;

@@ -10,6 +10,8 @@ public:
     GridLayout(int columns, Vec2 cellSize, Vec2 spacing = {})
         : m_columns(std::max(columns, 1)), m_cellSize(cellSize), m_spacing(spacing) {}
 
+    void SetColumns(int columns) { m_columns = std::max(columns, 1); }
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;

@@ -16,7 +16,7 @@ GUIEventIcon& GUIEventIcon::Build(Node& parent, std::string eventName) {
     EventCharacter::ShowInIcon(EventLayout::AddMedallion(root, {0, 12}, 108), eventName);
 
     Node& plate = Kit::Picture(root, "events/icon_plate", {0, -45}).GetNode().SetActive(false);
-    Text& time = Kit::Body(plate, {}, {0, 2}, {114, 38}, 16).SetLineSpacing(0.72f);
+    Text& time = Kit::Body(plate, {}, {0, 2}, {108, 36}, 16).SetLineSpacing(0.72f);
     time.SetColor(Color::White());
     icon.countdown = plate.Add<EventCountdown>(time);
 

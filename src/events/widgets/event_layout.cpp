@@ -34,7 +34,7 @@ Stage AddStage(Node& parent) {
 
 Skeleton& AddMedallion(Node& parent, Vec2 at, float size) {
     Node& window = Kit::Icon(parent, "events/medallion", at, size).GetNode();
-    Node& holder = Kit::Group(window, "Holder", {0, size * 0.05f}).SetLocalScale(size * 0.92f / kIconCharacterSize);
+    Node& holder = Kit::Group(window, "Holder", {0, size * 0.05f}).SetLocalScale(size * 0.8f / kIconCharacterSize);
     auto& character = holder.AddChild("Character").Add<Skeleton>();
     EventCharacter::ShowInIcon(character, Const::RM_EVENT_NAME_SAVE_BABY);
     return character;

@@ -21,7 +21,7 @@ BoardStatusBar& BoardStatusBar::Build(Node& parent) {
     // The sprite reaches below the wood, to hold its shadow.
     Kit::Plate(root, "level/top_bar", {}, {}).SetRaycastTarget(true).GetNode().Stretch(0, -kOverhang, 0, -20);
 
-    const Kit::CounterParts target = Kit::CounterPlate(root, {}, {-254, 2}, {182, 72});
+    const Kit::CounterParts target = Kit::CounterPlate(root, {}, {-248, 2}, {200, 72});
     bar.targetIcon = target.icon;
     bar.targetAmountLabel = target.text;
 

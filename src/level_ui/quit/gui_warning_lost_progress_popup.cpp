@@ -9,6 +9,7 @@
 #include "core/saturating.h"
 #include "core/utils.h"
 #include "economy/rewards/rewarded_item_configures.h"
+#include "engine/ui/grid_layout.h"
 #include "events/event_remote_configures.h"
 #include "level_ui/results/gui_lost_progress_tag.h"
 #include "ui/kit/kit.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kTagColumns = 4;
+constexpr int kMostTagsInOneRow = 4;
 constexpr float kTagSpacing = 4;
 constexpr Vec2 kLargestList{496, 320};
 constexpr float kListMargin = 10;
@@ -37,11 +38,16 @@ struct TargetLook {
 
 TargetLook LookOf(BallType target) {
     switch (target) {
-    case BallType::QuestCollectBall: return {"ui/target_chestnut", "Chesnuts"};
-    case BallType::QuestDefeatBall: return {"ui/target_fox", "Foxes"};
-    case BallType::QuestWorm: return {"ui/target_worm", "Worms"};
-    case BallType::QuestSquirrel: return {"ui/target_squirrel", "Squirrels"};
-    default: return {"ui/target_flumo", "Flumos"};
+    case BallType::QuestCollectBall:
+        return {"ui/target_chestnut", "Chesnuts"};
+    case BallType::QuestDefeatBall:
+        return {"ui/target_fox", "Foxes"};
+    case BallType::QuestWorm:
+        return {"ui/target_worm", "Worms"};
+    case BallType::QuestSquirrel:
+        return {"ui/target_squirrel", "Squirrels"};
+    default:
+        return {"ui/target_flumo", "Flumos"};
     }
 }
 
@@ -58,7 +64,7 @@ bool IsNormalLevel() {
 void GUIWarningLostProgressPopup::BuildTagList(Node& column) {
     Kit::Label(column, Kit::Term("lost_progress_des"), {}, 32);
     Node& box = Kit::Inset(column, {}, kLargestList).GetNode();
-    progressTagsContainer = Kit::Grid(box, {}, kTagColumns, GUILostProgressTag::kSize, Vec2{kTagSpacing});
+    progressTagsContainer = Kit::Grid(box, {}, kMostTagsInOneRow, GUILostProgressTag::kSize, Vec2{kTagSpacing});
 }
 
 void GUIWarningLostProgressPopup::Configure() {
@@ -125,8 +131,10 @@ GUILostProgressTag& GUIWarningLostProgressPopup::SpawnTag(int indexOffset) {
 // From two tags to a dozen, the list fills its box, which is no higher than it has to be.
 void GUIWarningLostProgressPopup::FitTags() const {
     const int count = static_cast<int>(m_progressTags.size());
-    const Vec2 cells{std::min(count, kTagColumns), (count + kTagColumns - 1) / kTagColumns};
-    const Vec2 size = cells * (GUILostProgressTag::kSize + kTagSpacing);
+    const int rows = count > kMostTagsInOneRow ? 2 : 1;
+    const int columns = (count + rows - 1) / rows;
+    progressTagsContainer->Get<Engine::GridLayout>()->SetColumns(columns);
+    const Vec2 size = Vec2{columns, rows} * (GUILostProgressTag::kSize + kTagSpacing);
     const Vec2 fit = (kLargestList - 2 * kListMargin) / size;
     const float scale = std::min({fit.x, fit.y, kLargestTagScale});
     progressTagsContainer->SetLocalScale(scale).Parent()->Sized(kLargestList.x, size.y * scale + 2 * kListMargin);
@@ -144,7 +152,8 @@ std::vector<EventRewardData> GUIWarningLostProgressPopup::GetRewardsWithEvents()
             continue;
 
         for (const EventRewardData& reward : event->GetCondition(instance->progress)->rewards) {
-            if (const auto same = std::ranges::find(rewards, reward.name, &EventRewardData::name); same != rewards.end())
+            if (const auto same = std::ranges::find(rewards, reward.name, &EventRewardData::name);
+                same != rewards.end())
                 same->amount = Saturating::Add(same->amount, reward.amount);
             else
                 rewards.push_back(reward);

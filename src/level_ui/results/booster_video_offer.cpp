@@ -18,7 +18,7 @@ BoosterVideoOffer& BoosterVideoOffer::Build(Node& parent, std::string leadTerm, 
     button.onClick.Connect(&offer, [&offer] { offer.onClick(); });
 
     Kit::Icon(node, "ui/icon_video", {-166, 6}, 62);
-    offer.m_label = Kit::Outline(Kit::Body(node, {}, {-6, 6}, {250, 84}, 24), Kit::OutlineOf(Kit::Tone::Blue));
+    offer.m_label = Kit::Outline(Kit::Body(node, {}, {-6, 6}, {250, 84}, 27), Kit::OutlineOf(Kit::Tone::Blue));
     offer.m_label->SetLineSpacing(0.85f).SetColor(Kit::Palette::kGold);
 
     const Kit::CounterParts prize = Kit::RewardSlot(node, {}, {172, 8}, 104);
@@ -37,7 +37,8 @@ void BoosterVideoOffer::Show(const BoosterField* booster) {
     using namespace LocalizationKeyConsts;
     std::string text = Platform::Translate(m_leadTerm);
     if (const std::size_t slot = text.find('%'); slot != std::string::npos)
-        text.replace(slot, 1, fmt::format("\n<color=white><size=26>{}</size></color>", Platform::Translate(FREE_BOOSTER)));
+        text.replace(slot, 1,
+                     fmt::format("\n<color=white><size=26>{}</size></color>", Platform::Translate(FREE_BOOSTER)));
     m_label->SetFont(Platform::Translate(NORMAL_FONT)).SetText(text);
     m_icon->SetSprite(booster ? booster->icon : "ui/gift");
     GetNode().SetActive(true);

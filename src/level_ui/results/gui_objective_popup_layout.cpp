@@ -21,7 +21,7 @@ GUIObjectivePopup& GUIObjectivePopup::Build(Node& parent) {
     Tween::Rotate(target.icon.GetNode().SetLocalRotation(-6), 6, 0.9f)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::kForever, LoopType::Yoyo);
-    popup.m_questMessageText = Kit::Body(mission, {}, {0, -118}, {kSectionWidth, 90}, 36);
+    popup.m_questMessageText = Kit::Body(mission, {}, {0, -118}, {kSectionWidth, 90}, 40);
 
     Node& gift = Kit::Inset(column, {}, {kSectionWidth, 104}).GetNode();
     popup.m_gift = gift;

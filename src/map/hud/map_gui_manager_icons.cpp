@@ -27,13 +27,8 @@ constexpr std::pair<std::string_view, ConfigureIcon> kEventIcons[] = {
     {Const::RM_EVENT_NAME_TOURNAMENT, &MapGUIManager::ConfigureTournamentEventIcon},
 };
 
-// As many as fit between the pause button and the strip of coming events.
-constexpr float kFullSizeIcons = 7;
-
 void ShowIcon(Ref<GUIEventIcon> icon, bool canShow, double startTime, double duration, Countdown countdown) {
-    Node& column = *icon->GetNode().SetActive(canShow).Parent();
-    const auto shown = static_cast<float>(std::ranges::count_if(column.Children(), &Node::IsActiveSelf));
-    column.SetLocalScale(kFullSizeIcons / std::max(shown, kFullSizeIcons));
+    icon->GetNode().SetActive(canShow);
     if (canShow && countdown != Countdown::None)
         icon->Configure(startTime, duration, countdown == Countdown::Described);
 }

@@ -2,16 +2,18 @@
 
 #include "ads/ads_consts.h"
 #include "core/audio/sound_manager.h"
+#include "core/const.h"
 #include "economy/widgets/gui_special_event_icon.h"
+#include "events/icons/gui_event_icon.h"
 #include "map/map_controller.h"
 #include "ui/kit/kit.h"
-#include "core/const.h"
-#include "events/icons/gui_event_icon.h"
 
 namespace {
 
 constexpr float kIconGap = 6;
 constexpr float kColumnTop = -112;
+// To fit below the side menu's tabs.
+constexpr float kEventMapScale = 0.8f;
 
 Node& AddIconColumn(Node& parent, std::string name, Vec2 corner, float side) {
     const float x = -side * (MapGUIManager::kIconSlot.x / 2 + 8);
@@ -41,9 +43,12 @@ MapGUIManager& MapGUIManager::Build(Node& safeArea) {
     gui.collectChestnutIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_COLLECT_CHESTNUTS);
     gui.collectStarsIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_COLLECT_STARS);
     gui.levelRushIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_LEVEL_RUSH);
-    gui.climbTreeIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_CLIMB_TREE);
-    gui.treasureHuntIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_TREASURE_HUNT);
-    gui.tournamentIcon = GUIEventIcon::Build(*gui.eventColumn, Const::RM_EVENT_NAME_TOURNAMENT);
+    // Seven icons fill the column, so the event maps have the free corner.
+    Node& eventMaps = Kit::Row(root, {}, kIconGap).SetName("Event Maps").SetPivot(Anchor::kBottomLeft);
+    eventMaps.At(Anchor::kBottomLeft, 8, AdsConsts::kBannerHeight + 4).SetLocalScale(kEventMapScale);
+    gui.climbTreeIcon = GUIEventIcon::Build(eventMaps, Const::RM_EVENT_NAME_CLIMB_TREE);
+    gui.treasureHuntIcon = GUIEventIcon::Build(eventMaps, Const::RM_EVENT_NAME_TREASURE_HUNT);
+    gui.tournamentIcon = GUIEventIcon::Build(eventMaps, Const::RM_EVENT_NAME_TOURNAMENT);
     gui.offerColumn = AddIconColumn(root, "Offers", Anchor::kTopLeft, -1);
     gui.piggyBankIcon = GUISpecialEventIcon::BuildPiggyBank(*gui.offerColumn);
     gui.piggyBankIcon->button->onClick.Connect(&gui, [] { MapController::instance()->ShowPiggyBankPopup(); });

@@ -36,7 +36,7 @@ void AddTargetRow(LevelSelectGUIPopup& popup, Node& rows) {
     Kit::Icon(goal, "map_ui/bubble", {146, -18}, 24);
     popup.eventStreakCharacter = Kit::Group(window, "Streak");
     popup.eventStreakCharacter->Add<Skeleton>("map_streak_flumo");
-    popup.descriptionText = Kit::Body(target, {}, {0, -92}, {440, 70}, 32);
+    popup.descriptionText = Kit::Body(target, {}, {0, -92}, {440, 70}, 37);
     popup.flumoLevelSprite = Sprite::Load("ui/target_flumo");
     popup.squirrelLevelSprite = Sprite::Load("ui/target_squirrel");
     popup.chestnutLevelSprite = Sprite::Load("ui/target_chestnut");

@@ -7,7 +7,9 @@ namespace Kit {
 
 namespace {
 
-std::string Toned(std::string prefix, Tone tone) { return prefix.append(NameOf(tone)); }
+std::string Toned(std::string prefix, Tone tone) {
+    return prefix.append(NameOf(tone));
+}
 
 // A pill with an icon over its left end, and a text from `addText` in the rest.
 CounterParts IconPill(Node& parent, std::string_view plate, std::string_view icon, Vec2 at, Vec2 size, float iconSize,
@@ -54,7 +56,7 @@ CounterParts TimerPlate(Node& parent, Vec2 at, Vec2 size) {
 CounterParts RewardSlot(Node& parent, std::string_view icon, Vec2 at, float size) {
     Node& node = Icon(parent, "ui/slot", at, size).GetNode();
     Image& image = Icon(node, icon, {}, size * 0.72f);
-    return {node, image, Heading(node, {}, {0, -size * 0.4f}, size * 0.28f, size * 1.1f)};
+    return {node, image, Heading(node, {}, {0, -size * 0.4f}, size * 0.33f, size * 1.1f)};
 }
 
 std::array<Ref<Image>, 3> Stars(Node& parent, Vec2 at, float scale) {
