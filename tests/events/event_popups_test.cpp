@@ -194,8 +194,10 @@ TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce
     const int coins = Rewards::Coins();
 
     std::vector<std::map<std::filesystem::path, std::string>> kills;
+    bool wasWon = false;
     driver->SetDraw([&] {
-        if (LiveEvents().GetEventSaveFlumoAttribute()->progressPoint == 0)
+        // A frame's changes reach the disk after it is drawn.
+        if (!std::exchange(wasWon, LiveEvents().GetEventSaveFlumoAttribute()->progressPoint > 0))
             return;
         if (auto store = ReadStore(save.Path()); kills.empty() || store != kills.back())
             kills.push_back(std::move(store));
