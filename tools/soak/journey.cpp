@@ -20,7 +20,7 @@ constexpr double kHoursToEvening = 8;
 constexpr double kHoursToMorning = 16;
 constexpr double kSecondsPerHour = 3600;
 // The longest row of popups on the map that a player should have to get through.
-constexpr int kMostPopupsInARow = 9;
+constexpr int kMostPopupsInARow = 7;
 
 struct Meeting {
     int byLevel;

@@ -50,6 +50,7 @@ void Player::RestOnMap() {
         Pursue(Heading::Map, isAtRest, "the map", kPatienceSeconds);
         m_driver.Wait(1);
     } while (!isAtRest());
+    Meet(SceneNames::kMap);
 }
 
 void Player::Await(const std::string& popup) {
@@ -73,7 +74,7 @@ void Player::Act(Heading heading) {
         TapFirstOf({"close"});
     } else if (const std::string popup = TopPopup(); !popup.empty()) {
         AnswerPopup(popup, heading);
-    } else if (Find("credits")) {
+    } else if (Find("credits") && !Find("menu_shadow")) {
         TapFirstOf({"pause"});
     } else if (IsAiming()) {
         Meet(scene);

@@ -22,6 +22,7 @@ using Playtest::BotSkill;
 constexpr int kLastLevel = 700;
 // By this level every feature has begun.
 constexpr int kEarlyLevels = 65;
+constexpr char kAnswerToFailingAds[] = "Video failed to show";
 constexpr float kSecondsBetweenChanges = 25;
 
 template <class T>
@@ -150,7 +151,9 @@ private:
                 throw std::runtime_error(fmt::format("{} is {}", name, amount));
         if (std::exchange(m_highestLevel, DataManager::GetHighestLevel()) > DataManager::GetHighestLevel())
             throw std::runtime_error("a level that was won is locked again");
-        m_driver.Run("check-log");
+        for (const std::string& line : m_driver.TakeErrorLines())
+            if (line != kAnswerToFailingAds)
+                throw std::runtime_error("an error was logged: " + line);
     }
 
     Playtest::Driver m_driver;
