@@ -1,4 +1,5 @@
 #include "economy/economy_test.h"
+#include "economy/money_tree/money_tree_configures.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ TEST_F(Savings, AWinFillsTheBankOnceAndItsPopupPaysItOut) {
     Play("until button shop\nexpect total_purchases_cost 2");
     EXPECT_EQ(Rewards::Coins(), before + content);
     EXPECT_EQ(BankEvent()->progressPoint, 0);
+}
+
+TEST_F(Savings, ABankWithoutRoomAndATreeWithoutDaysGiveNothing) {
+    Substitute("remote/PiggyBankConfig.json", R"({"piggy_bank":[{"product_id":"piggy_bank"}]})");
+    Substitute("remote/MoneyTreeConfig.json", R"({"money_tree":[{"product_id":"money_tree","ref_id":1}]})");
+    Launch(kTreeLevel);
+    CloseAll();
+    Play("check text Full\ncheck text Start Money Tree\nclick piggy_bank\nuntil popup Popup_PiggyBank\n"
+         "check text 0/0\ncheck no button buy");
+    EXPECT_FALSE(RemoteConfigManager::Instance().MoneyTree().CollectMoney());
 }
 
 TEST_F(Savings, TheTreeIconRipensAtMidnightAndTheLastMidnightEndsTheHarvest) {

@@ -1,6 +1,7 @@
 #include "ads/ads_consts.h"
 #include "ads/ads_manager_all.h"
 #include "economy/economy_test.h"
+#include "economy/offers/gui_sale_off_icon.h"
 #include "economy/shop/gui_shop_popup.h"
 #include "engine/ui/image.h"
 #include "platform/ads/ads.h"
@@ -47,6 +48,14 @@ TEST_F(Shop, ABundleIsGrantedOnceAndTheNextVisitHasNoWelcomeCard) {
     Play("check text See More\ncheck no button buy_coins_large\ncheck-log");
     EXPECT_EQ(Products(), "_bundle_explorer_coins_small_coins_medium_bundle_picnic_coins_large_coins_huge"
                           "_bundle_forest_remove_ads");
+}
+
+TEST_F(Shop, TheWelcomeBundleGoesOnceItIsTaken) {
+    Launch(3);
+    OpenShop();
+    ScrollToEnd();
+    Play("click buy_bundle_welcome\nclick continue\nuntil button buy_remove_ads\nexpect gold 600\n"
+         "check no button buy_bundle_welcome");
 }
 
 TEST_F(Shop, TheLargestAmountsShareOutTheIconsAndACardWithoutAPriceCannotBeTaken) {
@@ -113,6 +122,40 @@ TEST_F(OfferPopups, ASaleCountsDownOnTheMapUntilItIsTaken) {
     DoubleTap("buy");
     Play("until button shop\nexpect gold 1000\nexpect booster_amount_rainbow 3\nexpect total_purchases_cost 2\n"
          "check no button sale_off_1\nrestart\nmap\nwait 2\ncheck no text Starter Pack");
+}
+
+TEST_F(OfferPopups, TheSaleIconSlidesAwayAndBackAndStopsOnItsLastSecond) {
+    Launch(21);
+    CloseAll();
+    const Ref<GUISaleOffIcon> icon = Node::FindComponent<GUISaleOffIcon>();
+    Play("wait 12");
+    EXPECT_EQ(icon->container->AnchoredPosition().x, icon->hidedPosX);
+    Play("wait 30");
+    EXPECT_EQ(icon->container->AnchoredPosition().x, icon->shownPosX);
+    Play("clock +172800\nwait 2\ncheck text 00h:00m:00s");
+}
+
+TEST_F(OfferPopups, EachTakeReportsItsOwnParameters) {
+    const auto reported = [&] {
+        Play("until button shop");
+        std::string text;
+        for (const Json& event : Play("events")["events"].Items())
+            if (event["name"].AsString() == "iap")
+                for (const auto& [name, value] : event["params"].Members())
+                    text += fmt::format("{}={} ", name, value.AsString());
+        return text;
+    };
+    Launch(21);
+    Play("until popup Popup_SpecialSaleOff\nclick buy");
+    EXPECT_THAT(reported(),
+                testing::MatchesRegex("level=[0-9]+ type=sale_off_1 product_id=offer_starter price=2 "
+                                      "day_back=0 time_sleep=0 user_type=-?[0-9]+ screen=special_offer_popup "
+                                      "mode=[a-z]+ coin=1000 fire=3 firecracker=3 rainbow=3 "));
+    CloseAll();
+    Play("set current_lvl 7\nclick menu\nwait 1\nclick remove_ads\nclick buy");
+    EXPECT_THAT(reported(), testing::MatchesRegex("level=7 type=remove_ad product_id=remove_ads number=0 price=3 "
+                                                  "day_back=0 time_sleep=0 user_type=-?[0-9]+ "));
+    Play("click menu\nwait 1\ncheck button credits\ncheck no button remove_ads");
 }
 
 TEST_F(OfferPopups, AScriptWithoutAPackShowsNeitherPopupNorIcon) {

@@ -77,7 +77,9 @@ TEST_P(LifetimeEdge, AnObjectMayEndInsideItsOwnCallback) {
     if (place == "routine")
         actor->StartRoutine(actor->DoAct());
     if (place == "tween")
-        Tween::Sequence(actor).AppendCallback([self] { self->Act(); }).AppendInterval(0.1f).AppendCallback([&] { ++later; });
+        Tween::Sequence(actor).AppendCallback([self] { self->Act(); }).AppendInterval(0.1f).AppendCallback([&] {
+            ++later;
+        });
     if (place == "signal") {
         signal.Connect(self, &Actor::Act);
         signal();
@@ -128,9 +130,29 @@ TEST_F(Lifetime, ASceneChangeKeepsItsOrder) {
     Step();
 }
 
+TEST_F(Lifetime, WhatTheOldSceneDoesAsItEndsLeavesNothingBehind) {
+    struct Untidy : Component {
+        // Its frame, and with that the guard, is freed after the last hook and before the nodes.
+        Routine DoHold() {
+            const std::shared_ptr<void> guard(
+                nullptr, [child = Ref<Node>(GetNode().AddChild("Held"))](void*) { child->Destroy(); });
+            co_await Seconds{9};
+        }
+        void Awake() override { StartRoutine(DoHold()); }
+        void OnDestroy() override { Node::Create("Debris"); }
+    };
+    Node::Create("Untidy").Add<Untidy>();
+    Scenes::Register("Empty", [] {});
+    Scenes::Load("Empty");
+    Step();
+    EXPECT_EQ(Node::Root().ChildCount(), 0);
+    EXPECT_NO_THROW(Step());
+}
+
 TEST_F(Lifetime, AnExceptionNamesItsObjectAndTheFrameGoesOn) {
     struct Faulty : Component {
-        void Update() override { Ref<Node>{}->Destroy(); }
+        void Update() override {
+            Ref<Node> { } -> Destroy(); }
     };
     Node& parent = Node::Create("Popup");
     parent.AddChild("Title").Add<Faulty>();

@@ -64,6 +64,19 @@ TEST_F(Rays, OneThatStartsInsideHitsAtOnceAndLayersFilter) {
     EXPECT_FALSE(Physics::OverlapPoint({0.6f, 0}));
 }
 
+TEST_F(Rays, AQueryFromADyingObjectLeavesNoGhostInTheirWay) {
+    struct Asker : Component {
+        void OnDestroy() override { Physics::OverlapPoint({}); }
+    };
+    Node::Create("Wall").SetTag("Wall").At(0, 10).Add<BoxCollider>();
+    Node& ball = Node::Create("Ball").At(0, 5);
+    ball.Add<CircleCollider>();
+    ball.Add<Asker>();
+    ball.Destroy();
+    Step();
+    EXPECT_EQ(Physics::Raycast({}, {0, 1}).Tag(), "Wall");
+}
+
 using Pointers = WorldTest;
 
 TEST_F(Pointers, NoStepOfADoubleTapWithinOneFrameIsLost) {

@@ -1,3 +1,4 @@
+#include "engine/core/guard.h"
 #include "engine/tween/tween.h"
 #include "support/world_test.h"
 
@@ -51,7 +52,8 @@ TEST_F(Tweens, ASequenceCarriesLeftoverTimeAndSkipsNoStep) {
 TEST_F(Tweens, SequencesLoopEitherWay) {
     for (const auto& [type, expected] : {std::pair{LoopType::Restart, 0.5f}, std::pair{LoopType::Yoyo, 2.0f}}) {
         node.SetLocalPosition({});
-        const Tween loop = Tween::Sequence(node).Append(SlideX(1, 1)).Append(SlideX(3, 1)).SetLoops(Tween::kForever, type);
+        const Tween loop =
+            Tween::Sequence(node).Append(SlideX(1, 1)).Append(SlideX(3, 1)).SetLoops(Tween::kForever, type);
         world.Step(2.5f);
         EXPECT_FLOAT_EQ(X(), expected);
         world.Step(2);
@@ -83,6 +85,31 @@ TEST_F(Tweens, KillingStopsOnlyThatTargetAndRunsNoCallback) {
     world.Step(1);
     EXPECT_FLOAT_EQ(X(), 2);
     EXPECT_EQ(other.LocalScale().x, 3);
+}
+
+TEST_F(Tweens, OneMayBeCompletedFromItsOwnCallback) {
+    int completions = 0;
+    const Tween sequence = Tween::Sequence(node).OnComplete(node, [&] { ++completions; });
+    sequence.AppendCallback([&] { sequence.Complete(); }).Append(SlideX(4, 2));
+    const Tween scale = Tween::Scale(node, 3, 2).OnComplete(node, [&] { ++completions; });
+    scale.OnUpdate(node, [&] { scale.Complete(); });
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Step(0.9f);
+        EXPECT_EQ(X(), 4);
+        EXPECT_EQ(node.LocalScale().x, 3);
+        EXPECT_EQ(completions, 2);
+    }
+}
+
+TEST_F(Tweens, AnExceptionEndsTheTween) {
+    const Tween faulty = Tween::Value(node, 0, 1, 1, [](float) {
+        Ref<Node> {
+            } -> Destroy();
+    });
+    world.Step(2);
+    world.Step(2);
+    EXPECT_EQ(TakeCaughtExceptions().size(), 1u);
+    EXPECT_FALSE(faulty.IsActive());
 }
 
 TEST_F(Tweens, PathsKeepAnEvenSpeedAndShakesComeToRest) {

@@ -33,6 +33,8 @@ bool Matches(const Json& stored, const Json& wanted) {
         return stored.AsInt() == (wanted.AsBool() ? 1 : 0);
     if (stored.IsNumber() && wanted.IsNumber() && !stored.IsInteger())
         return stored.AsFloat() == wanted.AsFloat();
+    if (wanted.IsObject() || wanted.IsArray())
+        return stored.IsString() && stored.AsString() == wanted.Dump();
     return stored.IsNull() ? wanted.IsNull() : stored == wanted;
 }
 
@@ -43,7 +45,8 @@ void AddPreferenceCommands(Driver& driver) {
         const std::string key = arguments.Word();
         Write(key, Json::Parse(arguments.Rest()));
     });
-    driver.AddCommand("get", [](Driver&, Arguments& arguments, Json& answer) { answer.Set("value", Read(arguments.Name())); });
+    driver.AddCommand("get",
+                      [](Driver&, Arguments& arguments, Json& answer) { answer.Set("value", Read(arguments.Name())); });
     driver.AddCommand("expect", [](Driver&, Arguments& arguments, Json&) {
         const std::string key = arguments.Word();
         const Json wanted = Json::Parse(arguments.Rest());

@@ -43,6 +43,7 @@ GUIMoneyTreePopup& GUIMoneyTreePopup::Build(Node& parent) {
     Node& status = Kit::Row(frame.body, {0, -40}, 24);
     popup.dayText = Kit::Label(Kit::Plate(status, "ui/plate", {}, {186, 58}).GetNode(), {}, {}, 32, 156);
     popup.timeGroup = EventCountdown::Build(status, {});
+    popup.timeGroup->timeOverText = EconomyKit::kLastSecond;
     popup.descriptionText = Kit::Body(frame.body, {}, {0, -150}, {490, 120});
 
     popup.shakeButton = Kit::PillButton(frame.body, "shake", Kit::Term("tree_shake"), kShakeAt);

@@ -26,6 +26,7 @@ GUISaleOffIcon& GUISaleOffIcon::Build(Node& column, const std::string& scriptNam
 
     parts.label.GetNode().At(0, -6).Sized(108, 20);
     icon.countdown = parts.label.GetNode().Add<EventCountdown>(parts.label);
+    icon.countdown->timeOverText = EconomyKit::kLastSecond;
     Node& plate = *parts.label.GetNode().Parent();
     icon.m_plate = plate.Add<CanvasGroup>();
     icon.titleText = Kit::Number(plate, {}, {0, 14}, 17, 116);

@@ -14,6 +14,7 @@ GUISpecialOfferPopup& GUISpecialOfferPopup::Build(Node& parent) {
     Node& column = popup.AddLayout(frame);
     popup.priceText->SetColor(EconomyKit::kPriceColor);
     popup.timeGroup = EventCountdown::Build(column, {});
+    popup.timeGroup->timeOverText = EconomyKit::kLastSecond;
     popup.timeGroup->GetNode().SetSiblingIndex(column.ChildCount() - 2);
     return popup;
 }

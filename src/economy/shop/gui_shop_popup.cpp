@@ -106,12 +106,16 @@ void GUIShopPopup::BuildCards() {
 
     std::vector<Item> items = ShopItems();
     // The last item welcomes a player who has bought nothing yet.
-    if (PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_PURCHASES_COST) > 0 && !items.empty())
+    const bool hasBought = PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_PURCHASES_COST) > 0;
+    if (hasBought && !items.empty())
         items.pop_back();
+    m_welcomeCard = nullptr;
     for (const Item& item : items) {
         if (const Ref<Card> card = MakeCard(item)) {
             Enlist(*card, static_cast<int>(m_dealItems.size()) + 1);
             card->ConfigureBannerTag();
+            if (!hasBought && &item == &items.back())
+                m_welcomeCard = card;
         }
     }
     BuildRemoveAdsCard();
@@ -268,8 +272,11 @@ void GUIShopPopup::HandleBuyingSuccess(const Item& coinItem) {
         SavingsNotices::Get().onMoneyTreeChanged();
     } else {
         Zorvik::Utils::HandleRewards(PackContents(coinItem).All());
+        // These two are to be had only once.
         if (PlayerPrefUtils::GetBool(PlayerPrefConsts::PLAYER_REMOVED_ADS))
             removeAdsItem->GetNode().SetActive(false);
+        if (m_welcomeCard && m_welcomeCard == m_lastSelectedDealItem)
+            m_welcomeCard->GetNode().SetActive(false);
         screenManager->GetScreenByName<PurchasedCoin_GUI>(Const::POPUP_PURCHASED_COIN)
             .Configure(PurchasedCoin_GUI::PurchasedState::SUCCEED, coinItem, {});
         screenManager->AddPopup(Const::POPUP_PURCHASED_COIN, PopupAction::FORCE_WITHOUT_CLOSE_PREV_POPUP);

@@ -85,6 +85,7 @@ private:
     // Those of this build, in their order.
     std::vector<Ref<GUIShopPopup_DealItem>> m_dealItems;
 
+    Ref<GUIShopPopup_DealItem> m_welcomeCard;
     Ref<GUIShopPopup_DealItem> m_lastSelectedDealItem;
     IAPShopConfigures_ItemData m_purchasingData;
     Action m_onCompleteBuying;

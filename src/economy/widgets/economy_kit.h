@@ -35,7 +35,11 @@ struct MapIcon {
 MapIcon AddMapIcon(Node& column, std::string name);
 
 // Fills a panel 740 high with a figure, a sentence and a button. It and the close button call `close`.
-Text& Announcement(const Kit::PopupFrame& frame, std::string_view skeleton, const Kit::Caption& sentence, const Action& close);
+Text& Announcement(const Kit::PopupFrame& frame, std::string_view skeleton, const Kit::Caption& sentence,
+                   const Action& close);
+
+// A countdown that has run out stays on its last second.
+constexpr char kLastSecond[] = "00h:00m:00s";
 
 constexpr Color kPriceColor = Color::Hex(0xfff07a);
 // "FOR $3 (USD)", with the number large.

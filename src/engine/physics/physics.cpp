@@ -82,7 +82,10 @@ private:
         const b2Shape& Shape() const {
             return std::visit([](const b2Shape& any) -> const b2Shape& { return any; }, shape);
         }
-        bool IsOn(std::string_view layer) const { return layer.empty() || collider->GetNode().Layer() == layer; }
+        // A query from an OnDestroy hook may have indexed a collider that was on its way out.
+        bool IsOn(std::string_view layer) const {
+            return collider && (layer.empty() || collider->GetNode().Layer() == layer);
+        }
     };
 
     // Gives a lambda the names that the tree calls.

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
@@ -27,9 +28,7 @@ World::World(const Options& options) : m_options(options), m_root(std::make_uniq
 }
 
 World::~World() {
-    // An OnDestroy may make new nodes.
-    while (m_root->ChildCount() > 0)
-        DestroyTopLevel(true);
+    DestroyTopLevel(true);
     ResetRunState();
     Dispatcher::Clear();
     current = nullptr;
@@ -128,6 +127,9 @@ void World::RunDestruction() {
     // Every hook runs before anything is freed; a hook may doom more.
     std::vector<Ref<Node>> nodes;
     ComponentList components;
+    // What a destructor doomed last time may have been freed along with it.
+    std::erase(m_doomedNodes, nullptr);
+    std::erase(m_doomedComponents, nullptr);
     while (!m_doomedNodes.empty() || !m_doomedComponents.empty()) {
         for (const Ref<Component>& component : std::exchange(m_doomedComponents, {})) {
             components.push_back(component);
@@ -149,10 +151,14 @@ void World::RunDestruction() {
 }
 
 void World::DestroyTopLevel(bool alsoPersistent) {
-    for (const auto& node : m_root->m_children)
-        if (alsoPersistent || !node->m_persistent)
-            node->Destroy();
-    RunDestruction();
+    const auto goes = [&](const auto& node) { return alsoPersistent || !node->m_persistent; };
+    // An OnDestroy may make new nodes.
+    do {
+        for (const auto& node : m_root->m_children)
+            if (goes(node))
+                node->Destroy();
+        RunDestruction();
+    } while (std::ranges::any_of(m_root->m_children, goes));
 }
 
 void World::ChangeScene() {

@@ -51,7 +51,13 @@ void Tween::StepAll() {
         if (animation.nested || animation.paused || animation.IsComplete())
             continue;
         animation.elapsed += animation.realTime ? Time::RealDelta() : Time::Delta();
-        Guard("a tween", animation.target, [&] { animation.Seek(animation.elapsed); });
+        // An exception ends the tween, or it would throw in every frame and whoever awaits it would wait for ever.
+        bool survived = false;
+        Guard("a tween", animation.target, [&] {
+            animation.Seek(animation.elapsed);
+            survived = true;
+        });
+        animation.killed = animation.killed || !survived;
     }
     std::erase_if(playing, [](const auto& animation) { return animation->nested || IsOver(*animation); });
 }

@@ -26,6 +26,7 @@ float TweenAnimation::TotalDuration() const {
 void TweenAnimation::Seek(float time) {
     if (IsDead() || (!m_running && time < delay - kSlack))
         return;
+    const bool wasComplete = m_complete;
     if (!std::exchange(m_running, true) && !std::exchange(m_begun, true)) {
         onStart();
         Begin();
@@ -43,11 +44,12 @@ void TweenAnimation::Seek(float time) {
     m_cycle = cycle;
     if (!IsDead())
         ShowCycle(atEnd ? 1 : cycles - static_cast<float>(cycle));
-    // A step's callback may have killed or restarted this animation.
-    if (IsDead() || !m_running)
+    // A step's callback may have killed, restarted or completed this animation.
+    if (IsDead() || !m_running || m_complete != wasComplete)
         return;
+    m_complete = atEnd;
     onUpdate();
-    if (!std::exchange(m_complete, atEnd) && atEnd)
+    if (atEnd && !wasComplete)
         onComplete();
 }
 

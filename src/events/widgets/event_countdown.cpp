@@ -20,6 +20,6 @@ Routine EventCountdown::DoCount(double startTime, double duration, Action onTime
         text->SetText(prefix + Zorvik::Utils::FormatRemainingTime(startTime, duration));
         co_await Seconds{1};
     }
-    text->SetText("00:00:00");
+    text->SetText(timeOverText);
     Invoke(onTimeOver);
 }

@@ -19,6 +19,7 @@ public:
     Ref<Text> text;
     // What stands before the time.
     std::string prefix;
+    std::string timeOverText = "00:00:00";
 
 private:
     Routine DoCount(double startTime, double duration, Action onTimeOver);

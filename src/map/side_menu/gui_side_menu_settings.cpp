@@ -6,6 +6,7 @@
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/records/app_configures.h"
 #include "core/remote_config/remote_config_manager.h"
+#include "economy/rewards/rewards.h"
 #include "engine/ui/image.h"
 #include "map/hud/back_to_home.h"
 #include "map/hud/popup_queue.h"
@@ -15,6 +16,7 @@
 
 void GUISideMenu_Settings::Configure() {
     removeAdsButton->SetActive(!PlayerPrefUtils::GetBool(PlayerPrefConsts::PLAYER_REMOVED_ADS));
+    Rewards::Signals().onAdsRemoved.Connect(this, [this] { removeAdsButton->SetActive(false); });
     RefreshSwitches();
 }
 
