@@ -14,6 +14,7 @@
 #include "economy/daily_gift/daily_gift_manager.h"
 #include "economy/shop/gui_shop_popup.h"
 #include "economy/triggers/action_trigger_manager.h"
+#include "engine/render/atlas.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -204,6 +205,7 @@ std::string HomeManager::LanguageFor(const std::string& deviceCode) {
 void HomeManager::ConfigureLangures() {
     Platform::Localization& localization = Platform::GetLocalization();
     localization.SetCurrentLanguage(LanguageFor(localization.DeviceLanguage()));
+    Engine::Atlas::SetLanguage(localization.CurrentLanguage());
     Logger::d("Current Language Code: {}", localization.DeviceLanguage());
     Logger::d("Current Language: {}", localization.CurrentLanguage());
 }

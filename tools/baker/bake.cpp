@@ -1,6 +1,7 @@
 #include "baker/bake.h"
 
 #include "baker/atlas.h"
+#include "baker/lettering.h"
 #include "baker/sound.h"
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@ namespace {
 
 const fs::path kArt = "art";
 const fs::path kMusic = "Musics";
+const fs::path kStrings = "strings";
 const fs::path kFonts = "fonts";
 const fs::path kSharedDefinitions = kArt / "defs.svg";
 const fs::path kManifest = ".baked";
@@ -63,9 +65,21 @@ private:
     void TakeSheet(const fs::path& path) {
         if (path.parent_path().parent_path() != kArt)
             throw std::runtime_error("a sheet belongs in art/<atlas>/");
-        std::vector<Sprite> sprites = ReadSheet(m_sources / path, m_sources / kSharedDefinitions);
+        if (!HasTerms(m_sources / path))
+            return AddSheet(path, path, {});
+        // English stays in the sheet's atlas; every other language gets one of its own, such as "level.de".
+        for (const fs::path& table : ListFiles(m_sources / kStrings)) {
+            fs::path atlas = path.parent_path();
+            if (table.stem() != kFirstLanguage)
+                atlas += "." + table.stem().string();
+            AddSheet(path, atlas / path.filename(), LettererFor(table, m_cache));
+        }
+    }
+
+    void AddSheet(const fs::path& path, const fs::path& place, const Letterer& letter) {
+        std::vector<Sprite> sprites = ReadSheet(m_sources / path, m_sources / kSharedDefinitions, letter);
         const std::scoped_lock lock(m_mutex);
-        m_sheets[path] = std::move(sprites);
+        m_sheets[place] = std::move(sprites);
     }
 
     // Sprites are rendered ahead of their atlases, so that one large atlas keeps all cores busy.

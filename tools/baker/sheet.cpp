@@ -237,9 +237,13 @@ void ReadMetrics(Element symbol, Sprite& sprite) {
 
 } // namespace
 
-std::vector<Sprite> ReadSheet(const fs::path& sheet, const fs::path& sharedDefinitions) {
+std::vector<Sprite> ReadSheet(const fs::path& sheet, const fs::path& sharedDefinitions, const Letterer& letter) {
     const Document shared(sharedDefinitions, kSharedPrefix);
     const Document document(sheet, "");
+    ForEachElement(document.Root(), [&](Element element) {
+        if (letter && element.attribute("data-term"))
+            letter(element);
+    });
     std::vector<Sprite> sprites;
     for (Element symbol : document.Pieces()) {
         if (!document.IsSprite(symbol))

@@ -3,7 +3,10 @@
 
 #include "baker/cache.h"
 
+#include <pugixml.hpp>
+
 #include <array>
+#include <functional>
 
 namespace Baker {
 
@@ -18,8 +21,11 @@ struct Sprite {
     int texelWidth = 0, texelHeight = 0;
 };
 
+// Fills in a <text> that has a `data-term`; see lettering.h.
+using Letterer = std::function<void(pugi::xml_node text)>;
+
 // The sheet's sprites, which may use what `sharedDefinitions` holds. Throws on anything that would draw wrongly.
-std::vector<Sprite> ReadSheet(const fs::path& sheet, const fs::path& sharedDefinitions);
+std::vector<Sprite> ReadSheet(const fs::path& sheet, const fs::path& sharedDefinitions, const Letterer& letter = {});
 
 // Renders an SVG document to PNG, unless the cache has it, and returns that file.
 fs::path Rasterise(const std::string& svg, const Cache& cache);

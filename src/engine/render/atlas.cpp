@@ -1,11 +1,16 @@
 #include "engine/render/atlas.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 
 namespace Engine {
 namespace {
+
+struct LetteringLanguage {
+    std::string code;
+};
 
 Vec2 ReadVec2(const Json& json) {
     return {json[0].AsFloat(), json[1].AsFloat()};
@@ -36,6 +41,17 @@ const Atlas& Atlas::Named(std::string_view name) {
     auto& atlases = atlasesByRoot[Resources::Root().native()];
     const auto found = atlases.find(name);
     return (found != atlases.end() ? found : atlases.try_emplace(std::string(name), name).first)->second;
+}
+
+void Atlas::SetLanguage(std::string_view language) {
+    RunState<LetteringLanguage>().code = language;
+}
+
+const SpriteRecord* Atlas::Find(std::string_view atlas, std::string_view id) {
+    if (const std::string& language = RunState<LetteringLanguage>().code; !language.empty())
+        if (const SpriteRecord* lettered = Named(fmt::format("{}.{}", atlas, language)).Find(id))
+            return lettered;
+    return Named(atlas).Find(id);
 }
 
 Atlas::Atlas(std::string_view name) {

@@ -29,6 +29,11 @@ public:
     // Atlases never change, so all runs in a process share them. One that does not exist is empty.
     static const Atlas& Named(std::string_view name);
 
+    // From now on in this run, a sprite of "level.de" stands in for its namesake in "level".
+    static void SetLanguage(std::string_view language);
+    // The sprite of that atlas, lettered in the run's language if it is baked in it.
+    static const SpriteRecord* Find(std::string_view atlas, std::string_view id);
+
     explicit Atlas(std::string_view name);
 
     const SpriteRecord* Find(std::string_view id) const;

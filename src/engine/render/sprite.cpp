@@ -8,7 +8,7 @@ namespace {
 
 const SpriteRecord* FindRecord(std::string_view name) {
     const std::size_t slash = name.rfind('/');
-    return slash == name.npos ? nullptr : Atlas::Named(name.substr(0, slash)).Find(name.substr(slash + 1));
+    return slash == name.npos ? nullptr : Atlas::Find(name.substr(0, slash), name.substr(slash + 1));
 }
 
 } // namespace
