@@ -100,7 +100,7 @@ private:
             return "lacks a glyph";
         if (text.Overflows())
             return "does not fit its box";
-        const float size = text.FittedFontSize();
+        const float size = std::ceil(text.FittedFontSize());
         if (size < std::min(text.FontSize(), kSmallestReadableSize) || size < text.FontSize() * kDeepestShrink)
             return fmt::format("shrinks from {:.0f} to {:.0f}", text.FontSize(), size);
         return {};

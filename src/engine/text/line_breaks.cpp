@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 
+// Japanese starts no line with the long-vowel mark or a small kana, which the library allows.
+constexpr std::u32string_view kNeverFirst = U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+
 void AddThaiBreaks(std::u32string_view text, std::vector<bool>& breaks) {
     static const std::unique_ptr<ThBrk, decltype(&th_brk_delete)> dictionary(th_brk_new(nullptr), th_brk_delete);
     if (!dictionary)
@@ -35,7 +38,7 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
     std::vector<char> after(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, after.data());
     for (std::size_t i = 1; i < text.size(); ++i)
-        breaks[i] = after[i - 1] == LINEBREAK_ALLOWBREAK || after[i - 1] == LINEBREAK_MUSTBREAK;
+        breaks[i] = (after[i - 1] == LINEBREAK_ALLOWBREAK && kNeverFirst.find(text[i]) == kNeverFirst.npos) || after[i - 1] == LINEBREAK_MUSTBREAK;
 
     if (std::ranges::any_of(text, IsThai))
         AddThaiBreaks(text, breaks);
