@@ -50,6 +50,10 @@ std::vector<std::string> Tours() {
     return names;
 }
 
+std::string PlaceOf(const Engine::Node& node) {
+    return node.Parent() ? PlaceOf(*node.Parent()) + " / " + node.Name() : "";
+}
+
 class Proofreader {
 public:
     explicit Proofreader(const std::string& language) {
@@ -89,8 +93,9 @@ private:
     }
 
     void Check(const Text& text, const std::string& screen) {
-        if (const std::string fault = FaultOf(text); !fault.empty() && m_reported.insert(WithLargeNumbers(text.GetText())).second)
-            ADD_FAILURE() << screen << ": \"" << text.GetText() << "\" " << fault;
+        if (const std::string fault = FaultOf(text);
+            !fault.empty() && m_reported.insert(WithLargeNumbers(text.GetText())).second)
+            ADD_FAILURE() << screen << ": \"" << text.GetText() << "\" " << fault << ", in" << PlaceOf(text.GetNode());
     }
 
     static std::string FaultOf(const Text& text) {

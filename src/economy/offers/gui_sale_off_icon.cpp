@@ -24,7 +24,8 @@ GUISaleOffIcon& GUISaleOffIcon::Build(Node& column, const std::string& scriptNam
     Skeleton& badge = EconomyKit::Figure(*icon.container, "sale_badge", {42, 48}, 0.46f);
     badge.GetNode().Add<SaleOffAnimation>(badge);
 
-    parts.label.GetNode().At(0, -6).Sized(108, 20);
+    // The title takes the upper half of the plate, so the time is one small line.
+    parts.label.SetFontSize(14).GetNode().At(0, -6).Sized(114, 20);
     icon.countdown = parts.label.GetNode().Add<EventCountdown>(parts.label);
     icon.countdown->timeOverText = EconomyKit::kLastSecond;
     Node& plate = *parts.label.GetNode().Parent();

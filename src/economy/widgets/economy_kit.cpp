@@ -56,12 +56,13 @@ MapIcon AddMapIcon(Node& column, std::string name) {
     Node& face = Kit::Group(slot, std::move(name), {}, kMapIconSize);
     Node& window = Kit::Icon(face, "events/medallion", {0, 12}, 108).GetNode();
     Node& plate = Kit::Picture(face, "events/icon_plate", {0, -45}).GetNode();
-    Text& label = Kit::Body(plate, {}, {0, 2}, {114, 38}, 21).SetLineSpacing(0.72f);
+    Text& label = Kit::Body(plate, {}, {0, 2}, {108, 36}, 21).SetLineSpacing(0.72f);
     label.SetColor(Color::White());
     return {slot, Kit::MakeButton(face), window, label};
 }
 
-Text& Announcement(const Kit::PopupFrame& frame, std::string_view skeleton, const Kit::Caption& sentence, const Action& close) {
+Text& Announcement(const Kit::PopupFrame& frame, std::string_view skeleton, const Kit::Caption& sentence,
+                   const Action& close) {
     StagedFigure(frame.body, skeleton, {0, 138}).Play("popup", true);
     Kit::PillButton(frame.body, "continue", Kit::Term("shop_great"), {0, -256}).onClick.Connect(&frame.body, close);
     frame.close->onClick.Connect(&frame.body, close);
