@@ -34,7 +34,8 @@ HomeManager& HomeManager::Build(Node& safeArea) {
     auto& home = Node::Create("Home Manager").Add<HomeManager>();
     Node& canvas = *safeArea.Parent();
     AddScenery(canvas);
-    home.charactersAnimation = canvas.Find("Scenery")->AddChild("Characters").At(0, -170).Add<Skeleton>("home_characters");
+    home.charactersAnimation =
+        canvas.Find("Scenery")->AddChild("Characters").At(0, -170).Add<Skeleton>("home_characters");
     home.logoAnimation = safeArea.AddChild("Logo").At({0.5f, 0.79f}, 0, 0).Add<Skeleton>("home_logo");
 
     home.loadingGroup = Kit::Group(safeArea, "Loading");

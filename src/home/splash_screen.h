@@ -5,7 +5,6 @@
 
 class SplashScreen : public Engine::Component {
 public:
-
     static SplashScreen& Build(Node& canvas);
 
     void Start() override { StartRoutine(DoPlay()); }

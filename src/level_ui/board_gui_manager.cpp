@@ -1,12 +1,6 @@
 // The bars and the popups. The overlays are in board_gui_manager_overlays.cpp.
 #include "level_ui/board_gui_manager.h"
 
-#include "level_ui/offers/gui_buy_moves_popup.h"
-#include "level_ui/offers/gui_death_bubble_popup.h"
-#include "level_ui/offers/gui_oom_with_streak_popup.h"
-#include "level_ui/offers/gui_out_of_move_popup.h"
-#include "level_ui/shop/buy_booster_gui.h"
-#include "tutorial/gui_tutorial.h"
 #include "board/turn/board_manager.h"
 #include "board/view/board_scaler.h"
 #include "core/const.h"
@@ -14,6 +8,12 @@
 #include "level_ui/bars/board_status_bar.h"
 #include "level_ui/bars/gui_booster_bar.h"
 #include "level_ui/bars/gui_focus_area.h"
+#include "level_ui/offers/gui_buy_moves_popup.h"
+#include "level_ui/offers/gui_death_bubble_popup.h"
+#include "level_ui/offers/gui_oom_with_streak_popup.h"
+#include "level_ui/offers/gui_out_of_move_popup.h"
+#include "level_ui/shop/buy_booster_gui.h"
+#include "tutorial/gui_tutorial.h"
 #include "ui/global/global_ui_manager.h"
 #include "ui/popups/gui_quit_popup.h"
 

@@ -13,7 +13,6 @@
 #include "level_ui/results/gui_win_popup.h"
 #include "level_ui/shop/booster_item.h"
 #include "ui/screens/screen_manager.h"
-#include "ui/screens/screen_manager.h"
 
 #include <memory>
 #include <vector>

@@ -1,17 +1,17 @@
 #include "level_ui/board_gui_manager.h"
 
+#include "level_ui/bars/board_status_bar.h"
+#include "level_ui/bars/gui_booster_bar.h"
+#include "level_ui/bars/gui_focus_area.h"
+#include "level_ui/level_ui_order.h"
 #include "level_ui/offers/gui_buy_moves_popup.h"
 #include "level_ui/offers/gui_death_bubble_popup.h"
 #include "level_ui/offers/gui_oom_with_streak_popup.h"
 #include "level_ui/offers/gui_out_of_move_popup.h"
 #include "level_ui/shop/buy_booster_gui.h"
-#include "tutorial/gui_tutorial.h"
-#include "level_ui/bars/board_status_bar.h"
-#include "level_ui/bars/gui_booster_bar.h"
-#include "level_ui/bars/gui_focus_area.h"
-#include "level_ui/level_ui_order.h"
 #include "level_ui/shop/free_booster_gui.h"
 #include "map/level_popup/level_select_gui_popup.h"
+#include "tutorial/gui_tutorial.h"
 #include "ui/kit/kit.h"
 
 BoardGUIManager& BoardGUIManager::Build(Node& board) {

@@ -5,10 +5,15 @@
 
 constexpr const char* TargetSkinName(BallType targetBallType) {
     switch (targetBallType) {
-    case BallType::QuestCollectBall: return "collect_chestnut";
-    case BallType::QuestDefeatBall: return "defeat_fox";
-    case BallType::QuestWorm: return "save_worm";
-    case BallType::QuestSquirrel: return "save_squirrel";
-    default: return "save_flumo";
+    case BallType::QuestCollectBall:
+        return "collect_chestnut";
+    case BallType::QuestDefeatBall:
+        return "defeat_fox";
+    case BallType::QuestWorm:
+        return "save_worm";
+    case BallType::QuestSquirrel:
+        return "save_squirrel";
+    default:
+        return "save_flumo";
     }
 }

@@ -160,7 +160,8 @@ Node& TutorialMaskController::ShowHand(const Node& target, Vec2 offset) {
 }
 
 void TutorialMaskController::CachedAnimationDataAsset() {
-    m_cachedSkeletonDataAsset = TutorialConfigures::Shipped().GetTutorialDataByLevelIndex(m_currentLevel).SkeletonName();
+    m_cachedSkeletonDataAsset =
+        TutorialConfigures::Shipped().GetTutorialDataByLevelIndex(m_currentLevel).SkeletonName();
 }
 
 bool TutorialMaskController::IsConfigured() const {
@@ -168,7 +169,8 @@ bool TutorialMaskController::IsConfigured() const {
 }
 
 std::string TutorialMaskController::EntryText() const {
-    return Platform::Translate(TutorialConfigures::Shipped().GetTutorialDataByLevelIndex(m_currentLevel).localizationKey);
+    return Platform::Translate(
+        TutorialConfigures::Shipped().GetTutorialDataByLevelIndex(m_currentLevel).localizationKey);
 }
 
 void TutorialMaskController::ShowGUITutorialPopup(Action onClosed, float backgroundTransparent) {

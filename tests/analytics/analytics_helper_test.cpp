@@ -42,13 +42,14 @@ TEST_F(AnalyticsTest, LevelFlowEventsKeepTheirParameters) {
     AnalyticsHelper::BuyBooster("fire", 3, 150, "not_enough_coin");
 
     const std::string common = " day_back=4 time_sleep=1 user_type=2";
-    EXPECT_THAT(SentEvents(),
-                ElementsAre("start_event level=7 event_name=level_rush" + common,
-                            "out_of_move level=7 number_move=5 number_coins=900" + common + " mode=climb_tree",
-                            "game_complete level=7 ball=21 score=12500 star=3" + common + " time_play=64 mode=climb_tree",
-                            "back level=7 screen=ingame" + common + " mode=climb_tree",
-                            "buy_booster level=7 item=fire action=not_enough_coin number_item=3 number_coin=150" +
-                                common + " mode=climb_tree"));
+    EXPECT_THAT(
+        SentEvents(),
+        ElementsAre("start_event level=7 event_name=level_rush" + common,
+                    "out_of_move level=7 number_move=5 number_coins=900" + common + " mode=climb_tree",
+                    "game_complete level=7 ball=21 score=12500 star=3" + common + " time_play=64 mode=climb_tree",
+                    "back level=7 screen=ingame" + common + " mode=climb_tree",
+                    "buy_booster level=7 item=fire action=not_enough_coin number_item=3 number_coin=150" + common +
+                        " mode=climb_tree"));
 }
 
 TEST_F(AnalyticsTest, AttributionStartsWithoutWritingItsKeyDown) {
@@ -61,9 +62,9 @@ TEST_F(AnalyticsTest, AttributionStartsWithoutWritingItsKeyDown) {
     Engine::Templates::Instantiate(TallixManager::kTemplatePath);
     Step();
 
-    EXPECT_THAT(Platform::ReadTextFile(temp.Path() / "analytics.jsonl"),
-                AllOf(HasSubstr("conversion_data"),
-                      Not(HasSubstr(Platform::GetBuildSettings().attributionDeveloperKey))));
+    EXPECT_THAT(
+        Platform::ReadTextFile(temp.Path() / "analytics.jsonl"),
+        AllOf(HasSubstr("conversion_data"), Not(HasSubstr(Platform::GetBuildSettings().attributionDeveloperKey))));
 }
 
 } // namespace

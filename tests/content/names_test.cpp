@@ -26,7 +26,9 @@ struct Name {
     std::string rest;
 
     // Whether the code still adds to it.
-    bool IsPartial() const { return text.find('{') != text.npos || text.ends_with('_') || text.ends_with('/') || rest.starts_with(" +"); }
+    bool IsPartial() const {
+        return text.find('{') != text.npos || text.ends_with('_') || text.ends_with('/') || rest.starts_with(" +");
+    }
     bool Follows(std::initializer_list<std::string_view> leads) const {
         return std::ranges::any_of(leads, [this](std::string_view end) { return lead.ends_with(end); });
     }
@@ -42,7 +44,8 @@ void CollectNames(const fs::path& file, std::vector<Name>& names) {
             if (close == line.npos)
                 break;
             if (close > open + 1)
-                names.push_back({line.substr(open + 1, close - open - 1), file.filename(), line.substr(0, open), line.substr(close + 1)});
+                names.push_back({line.substr(open + 1, close - open - 1), file.filename(), line.substr(0, open),
+                                 line.substr(close + 1)});
             open = line.find('"', close + 1);
         }
     }
@@ -61,7 +64,8 @@ class ContentNames : public testing::Test {
 protected:
     ContentNames() {
         for (const std::string& path : Resources::List("skeletons")) {
-            const auto data = SkeletonData::Load(fs::path(path).lexically_relative("skeletons").replace_extension().string());
+            const auto data =
+                SkeletonData::Load(fs::path(path).lexically_relative("skeletons").replace_extension().string());
             for (const auto& clip : data->clips)
                 clips.insert(clip.first);
             for (const auto& skin : data->skins)

@@ -44,9 +44,9 @@ protected:
     }
     Routine DoAwait(bool failing) {
         if (failing)
- co_await DoFail();
- else
- co_await DoCount();
+            co_await DoFail();
+        else
+            co_await DoCount();
         Mark();
     }
     Routine DoFail() {

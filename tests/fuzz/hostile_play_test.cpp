@@ -60,7 +60,8 @@ void PressOnUntil(Driver& driver, const std::function<bool()>& condition, std::s
     const auto pressOn = [&] {
         std::vector<Playtest::TapTarget> buttons = driver.Buttons();
         // The highest level comes first.
-        std::ranges::sort(buttons, std::greater{}, [](const auto& each) { return std::pair(each.name.size(), each.name); });
+        std::ranges::sort(buttons, std::greater{},
+                          [](const auto& each) { return std::pair(each.name.size(), each.name); });
         // An event's "play" would lead off the main road.
         const char* wayOut = Playtest::TopPopup() == "Popup_LevelSelect" ? "play" : "close";
         for (const char* name : {"tutorial", "next", "claim", "continue", wayOut, "skip", "play", "level_"})
@@ -110,7 +111,8 @@ protected:
         soundSave[PlayerPrefConsts::SAVE_HIGHEST_LEVEL] = kHighestLevel;
         // The events take the level as not counted yet.
         auto& events = std::get<std::string>(soundSave[PlayerPrefConsts::SAVE_ACTIVE_EVENTS]);
-        events = std::regex_replace(events, std::regex(fmt::format("_{}_", kHighestLevel + 1)), fmt::format("_{}_", kHighestLevel));
+        events = std::regex_replace(events, std::regex(fmt::format("_{}_", kHighestLevel + 1)),
+                                    fmt::format("_{}_", kHighestLevel));
     }
 
     void ExpectToPlayOn(const std::string& what, const Platform::PreferenceValues& changes, const Json& remote = {}) {
@@ -141,8 +143,8 @@ private:
 
 TEST_F(LongHostilePlay, GarbageInAnyPreferenceStillLeadsToALevel) {
     const std::pair<const char*, Platform::PreferenceValue> garbage[] = {
-        {"the largest number", INT_MAX}, {"the smallest number", INT_MIN}, {"-1", -1},
-        {"a real", 1e30f},               {"junk", "%s{}|:_,-\xff\"["},
+        {"the largest number", INT_MAX}, {"the smallest number", INT_MIN}, {"-1", -1}, {"a real", 1e30f},
+        {"junk", "%s{}|:_,-\xff\"["},
     };
     std::set<std::string> keys(PlayerPrefConsts::kAllKeys.begin(), PlayerPrefConsts::kAllKeys.end());
     for (const auto& entry : soundSave)

@@ -81,7 +81,10 @@ TEST_F(BoardGuiTest, EveryOverlayAnswersAndTakesItsShadowAway) {
         {"ready, go", [](Action done) { Hub().ShowReadyGoMessage(done); }},
         {"long aim", [](Action done) { Hub().ShowUnlockChest(BallType::BoosterLongAim, done); }},
         {"third ball", [](Action done) { Hub().ShowUnlockChest(BallType::BoosterSwap3Balls, done); }},
-        {"streak", [](Action done) { Hub().ShowStreakBoosterReward({{"rainbow", 2}, {"extra_bubbles", 5}}, done); }},
+        {"streak",
+         [](Action done) {
+             Hub().ShowStreakBoosterReward({{"rainbow", 2}, {"extra_bubbles", 5}}, done);
+         }},
         {"empty streak", [](Action done) { Hub().ShowStreakBoosterReward({}, done); }},
         {"moves", [](Action done) { Hub().ShowBonusMoves(3, done); }},
         {"fox splash", [](Action done) { Hub().ShowSplashWinMessage(BallType::QuestDefeatBall, done); }},
@@ -111,7 +114,8 @@ TEST_F(BoardGuiTest, AWordOfPraiseSuitsTheScoreAndStaysNearTheMiddle) {
     Start(kPlainLevel);
     const auto& words = ScoreEffectConfigures::Shipped().highlightScores;
     const auto second = static_cast<float>(words.at(1).score);
-    for (const auto& [score, word] : {std::pair{1.0f, std::size_t{0}}, {second - 0.1f, 0}, {second, 1}, {1e6f, words.size() - 1}}) {
+    for (const auto& [score, word] :
+         {std::pair{1.0f, std::size_t{0}}, {second - 0.1f, 0}, {second, 1}, {1e6f, words.size() - 1}}) {
         Hub().ShowHighlightScore(score, {8.2f, -3}, 0.5f);
         driver.Wait(1);
         const auto praise = Node::FindComponent<HighlightScore>();

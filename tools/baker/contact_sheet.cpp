@@ -54,7 +54,8 @@ void Compose(const std::vector<Sprite>& sprites, const Cache& cache, const fs::p
 std::vector<std::string> WriteContactSheet(const fs::path& sheet, const fs::path& png, const Cache& cache) {
     const auto write = [&] {
         const fs::path art = fs::absolute(sheet).lexically_normal().parent_path().parent_path();
-        const std::vector<Sprite> sprites = ReadSheet(sheet, art / "defs.svg", LettererFor(art / "../strings/en.json", cache));
+        const std::vector<Sprite> sprites =
+            ReadSheet(sheet, art / "defs.svg", LettererFor(art / "../strings/en.json", cache));
         std::string recipe = "contact sheet";
         for (const Sprite& sprite : sprites)
             recipe += sprite.svg;

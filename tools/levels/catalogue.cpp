@@ -23,11 +23,11 @@ constexpr float kEasy = 0.85f;
 constexpr float kSeriesFinale = 0.45f;
 
 // The lengths of these two rounds have no factor in common with each other or with ten, so every pairing comes up.
-constexpr std::array kTargetRound{QuestFlumo,       QuestSquirrel,   QuestWorm,     QuestCollectBall,
-                                  QuestFlumo,       QuestDefeatBall, QuestSquirrel, QuestWorm,
+constexpr std::array kTargetRound{QuestFlumo,       QuestSquirrel,   QuestWorm,      QuestCollectBall,
+                                  QuestFlumo,       QuestDefeatBall, QuestSquirrel,  QuestWorm,
                                   QuestCollectBall, QuestFlumo,      QuestDefeatBall};
-constexpr std::array kLayoutRound{Layout::Picture, Layout::Totem,   Layout::Weave, Layout::Picture, Layout::Mobile,
-                                  Layout::Totem,   Layout::Picture, Layout::Pocket, Layout::Weave,  Layout::Picture,
+constexpr std::array kLayoutRound{Layout::Picture, Layout::Totem,   Layout::Weave,  Layout::Picture, Layout::Mobile,
+                                  Layout::Totem,   Layout::Picture, Layout::Pocket, Layout::Weave,   Layout::Picture,
                                   Layout::Totem,   Layout::Picture, Layout::Pocket};
 
 constexpr std::array<std::pair<BallType, int>, 7> kBasicKinds{{{ColorBall, 1},
@@ -92,7 +92,8 @@ private:
     Slot EventLevel(const Series& series, int number) {
         Slot slot{fmt::format("{}_{}", series.name, number), number, series.mode};
         slot.progress = series.progress;
-        slot.winRate = std::lerp(kEasy, kSeriesFinale, static_cast<float>(number - 1) / static_cast<float>(series.levels - 1));
+        slot.winRate =
+            std::lerp(kEasy, kSeriesFinale, static_cast<float>(number - 1) / static_cast<float>(series.levels - 1));
         if (series.mode != LevelMode::DAILY_QUEST)
             slot.series = series.name;
         if (const BallType target = kTargetRound[(number - 1) % kTargetRound.size()];

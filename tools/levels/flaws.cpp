@@ -39,7 +39,8 @@ public:
         for (const auto& [spot, ball] : outline.balls)
             InspectBall(spot, *At(spot));
 
-        const Spots targets = outline.Where([&](Spot s, const Ball&) { return At(s)->Type() == m_level.targetBallType; });
+        const Spots targets =
+            outline.Where([&](Spot s, const Ball&) { return At(s)->Type() == m_level.targetBallType; });
         Require(m_level.targetBallAmount > 0 && m_level.targetBallAmount <= std::ssize(targets), "it lacks targets");
         Require(Contains(std::array{BoosterFireball, BoosterRocket, BoosterLighting, RandomBooster},
                          m_level.boosterTypeInGUI),
@@ -60,9 +61,11 @@ private:
         const std::vector<int>& children = ball.ChildBallIndexList();
         const bool isSmoke = ball.Type() == SmokeBallOnAtStart || ball.Type() == SmokeBallOffAtStart;
         const bool isLock = Utils::IsLockShield(ball.Shield());
-        Require((isSmoke || isLock) != children.empty(), spot, "must control balls if, and only if, it is smoke or a lock");
+        Require((isSmoke || isLock) != children.empty(), spot,
+                "must control balls if, and only if, it is smoke or a lock");
         for (const int cell : children) {
-            const BallGroup* child = cell >= 0 && cell < std::ssize(m_level.ballArray) ? m_level.ballArray[cell].get() : nullptr;
+            const BallGroup* child =
+                cell >= 0 && cell < std::ssize(m_level.ballArray) ? m_level.ballArray[cell].get() : nullptr;
             Require(child && (!isLock || Utils::IsCreeperShield(child->Shield())), spot, "controls the wrong cell");
         }
 

@@ -93,7 +93,8 @@ bool Run(const std::string& command, const std::vector<Slot>& slots) {
             return tuner.Tune(slot, table[slot.name].draft + (command == "redraft"));
         });
     } else if (command == "measure") {
-        PlayAll(workshop, slots, [&](Tuner& tuner, const Slot& slot) { return tuner.Measure(slot, table.at(slot.name)); });
+        PlayAll(workshop, slots,
+                [&](Tuner& tuner, const Slot& slot) { return tuner.Measure(slot, table.at(slot.name)); });
     } else if (command == "ship") {
         const Engine::World world;
         ShipLevels(workshop, table, "assets");
@@ -106,7 +107,8 @@ bool Run(const std::string& command, const std::vector<Slot>& slots) {
         std::vector<Exhibit> exhibits;
         for (const Slot& slot : slots) {
             const std::shared_ptr<LevelData> level = workshop.Finished(slot, table[slot.name]);
-            exhibits.push_back({fmt::format("{} {} ({})", slot.number, level->Name(), level->availableBallAmount), level});
+            exhibits.push_back(
+                {fmt::format("{} {} ({})", slot.number, level->Name(), level->availableBallAmount), level});
         }
         fmt::print("{}\n", DrawContactSheet(exhibits));
     } else {

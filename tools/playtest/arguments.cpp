@@ -50,11 +50,17 @@ std::string Arguments::Word() {
     return word;
 }
 
-double Arguments::Number() { return RequireNumber<double>(Word()); }
+double Arguments::Number() {
+    return RequireNumber<double>(Word());
+}
 
-int Arguments::Integer() { return RequireNumber<int>(Word()); }
+int Arguments::Integer() {
+    return RequireNumber<int>(Word());
+}
 
-bool Arguments::IsNumberNext() const { return !IsEmpty() && ParseNumber<double>(Arguments(*this).Word()); }
+bool Arguments::IsNumberNext() const {
+    return !IsEmpty() && ParseNumber<double>(Arguments(*this).Word());
+}
 
 bool Arguments::Switch() {
     const std::string word = Word();
@@ -63,8 +69,12 @@ bool Arguments::Switch() {
     return word == "on";
 }
 
-std::string Arguments::Rest() { return std::string(std::exchange(m_rest, {})); }
+std::string Arguments::Rest() {
+    return std::string(std::exchange(m_rest, {}));
+}
 
-std::string Arguments::Name() { return m_rest.empty() || m_rest.starts_with('"') ? Word() : Rest(); }
+std::string Arguments::Name() {
+    return m_rest.empty() || m_rest.starts_with('"') ? Word() : Rest();
+}
 
 } // namespace Playtest

@@ -28,10 +28,15 @@ Platform::AdSupply ReadAdSupply(Arguments& arguments) {
 
 void AddOutsideWorldCommands(Driver& driver) {
     driver.AddCommand("wait", [](Driver& d, Arguments& arguments, Json&) { d.Wait(arguments.Number()); });
-    driver.AddCommand("clock", [](Driver&, Arguments& arguments, Json&) { Platform::GetClock().Advance(arguments.Number()); });
-    driver.AddCommand("network", [](Driver&, Arguments& arguments, Json&) { Platform::GetReachability().SetReachable(arguments.Switch()); });
-    driver.AddCommand("focus", [](Driver& d, Arguments& arguments, Json&) { d.GetGame().SetWindowFocus(arguments.Switch()); });
-    driver.AddCommand("ads", [](Driver&, Arguments& arguments, Json&) { Platform::GetAds().SetSupply(ReadAdSupply(arguments)); });
+    driver.AddCommand("clock",
+                      [](Driver&, Arguments& arguments, Json&) { Platform::GetClock().Advance(arguments.Number()); });
+    driver.AddCommand("network", [](Driver&, Arguments& arguments, Json&) {
+        Platform::GetReachability().SetReachable(arguments.Switch());
+    });
+    driver.AddCommand("focus",
+                      [](Driver& d, Arguments& arguments, Json&) { d.GetGame().SetWindowFocus(arguments.Switch()); });
+    driver.AddCommand(
+        "ads", [](Driver&, Arguments& arguments, Json&) { Platform::GetAds().SetSupply(ReadAdSupply(arguments)); });
     driver.AddCommand("restart", [](Driver& d, Arguments&, Json&) { d.Restart(); });
     driver.AddCommand("kill", [](Driver&, Arguments&, Json& answer) {
         std::cout << answer.Dump() << std::endl;

@@ -100,7 +100,10 @@ void TipStage::Strike(const AdTip::Ball& ball, Node& node, float delay) {
     if (ball.fate == AdTip::Fate::Pops || ball.holdsFlumo)
         Pop(node, delay);
     else
-        Tween::LocalMoveY(node, -kStageSize.y - kBallSize, kFallSeconds).SetDelay(delay).SetEase(Ease::InQuad).SetRealTime();
+        Tween::LocalMoveY(node, -kStageSize.y - kBallSize, kFallSeconds)
+            .SetDelay(delay)
+            .SetEase(Ease::InQuad)
+            .SetRealTime();
     if (ball.holdsFlumo)
         FreeFlumo(node.LocalPosition(), delay + kPopSeconds / 2);
 }

@@ -25,5 +25,6 @@ void ChangeAmmoBallView::Pop(int score, DamageType damageType, Action onFinishPo
 }
 
 void ChangeAmmoBallView::SpawnAmmoChangeText(int amount, Vec2 position, int sortingOrder, Action onComplete) {
-    ChangeAmmoText::Spawn(amount, position, CurrentBoard().Ammo()->reloadButtonTransform->Position(), sortingOrder, std::move(onComplete));
+    ChangeAmmoText::Spawn(amount, position, CurrentBoard().Ammo()->reloadButtonTransform->Position(), sortingOrder,
+                          std::move(onComplete));
 }

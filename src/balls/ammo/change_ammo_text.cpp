@@ -1,7 +1,7 @@
 #include "balls/ammo/change_ammo_text.h"
 
-#include "level_ui/feedback/floating_score_color_configures.h"
 #include "board/view/board_spawner.h"
+#include "level_ui/feedback/floating_score_color_configures.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +30,8 @@ void ChangeAmmoText::Build(Node& root) {
 void ChangeAmmoText::Spawn(int amount, Vec2 position, Vec2 reloadButton, int sortingOrder, Action onComplete) {
     const auto& color = FloatingScoreColorConfigures::Shipped().GetColorByName(amount < 0 ? "red" : "white");
     Node& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
-    text.Get<ChangeAmmoText>()->Show(amount, color.colorMaterial, reloadButton + kAboveReloadButton, sortingOrder, std::move(onComplete));
+    text.Get<ChangeAmmoText>()->Show(amount, color.colorMaterial, reloadButton + kAboveReloadButton, sortingOrder,
+                                     std::move(onComplete));
 }
 
 void ChangeAmmoText::Show(int amount, const Engine::TextMaterial& colorMaterial, Vec2 targetPos, int sortingOrder,

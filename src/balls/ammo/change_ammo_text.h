@@ -13,7 +13,8 @@ public:
     static void Spawn(int amount, Vec2 position, Vec2 reloadButton, int sortingOrder, Action onComplete);
 
     // `onComplete` runs when the text arrives, before it fades.
-    void Show(int amount, const Engine::TextMaterial& colorMaterial, Vec2 targetPos, int sortingOrder, Action onComplete);
+    void Show(int amount, const Engine::TextMaterial& colorMaterial, Vec2 targetPos, int sortingOrder,
+              Action onComplete);
 
     Ref<Text> textMesh;
 

@@ -5,7 +5,8 @@
 #include "engine/particles/particle_system.h"
 
 AreaExplodingBallView::AreaExplodingBallView()
-    : ExplodingBallView({.explosion = PrefabManager::FireballExplodeParticle, .idleParticleOrder = 0, .giftBoxOrder = 1}) {}
+    : ExplodingBallView(
+          {.explosion = PrefabManager::FireballExplodeParticle, .idleParticleOrder = 0, .giftBoxOrder = 1}) {}
 
 Tween AreaExplodingBallView::DoScale(Vec2 toScale, float duration) {
     Tween::Scale(idleParticle->GetNode().SetLocalScale(0), toScale * Size(), duration);

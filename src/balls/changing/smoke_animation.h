@@ -6,8 +6,12 @@
 class SmokeAnimation : public BaseCharacterAnimation {
 public:
     void AnimateSpray() { AddAnimation(sprayAnimation, false); }
-    void AnimateAppear(Action onAnimationEnded) { AddEmptyAnimation(appearAnimation, false, std::move(onAnimationEnded)); }
-    void AnimateDisappear(Action onAnimationEnded) { AddEmptyAnimation(disappearAnimation, false, std::move(onAnimationEnded)); }
+    void AnimateAppear(Action onAnimationEnded) {
+        AddEmptyAnimation(appearAnimation, false, std::move(onAnimationEnded));
+    }
+    void AnimateDisappear(Action onAnimationEnded) {
+        AddEmptyAnimation(disappearAnimation, false, std::move(onAnimationEnded));
+    }
 
     std::string sprayAnimation = "spray";
     std::string appearAnimation = "appear";

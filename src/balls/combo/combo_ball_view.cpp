@@ -28,7 +28,7 @@ void ComboBallView::ConfigureBallSortingOrder(int order, bool isUILayer) {
 void ComboBallView::Pop(int /*score*/, DamageType /*damageType*/, Action onFinishPopping) {
     EnableCollider(false);
     CurrentBoard().GetComboController()->PopMagicBall(m_type, character, WhileAlive([this, onFinishPopping] {
-        Despawn();
-        Invoke(onFinishPopping);
-    }));
+                                                          Despawn();
+                                                          Invoke(onFinishPopping);
+                                                      }));
 }

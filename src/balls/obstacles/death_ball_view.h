@@ -1,4 +1,5 @@
-// The ball that must not pop: its pumpkin then ends the level, unless the player pays to go on. Dropped, it is harmless.
+// The ball that must not pop: its pumpkin then ends the level, unless the player pays to go on. Dropped, it is
+// harmless.
 #pragma once
 
 #include "balls/character_ball_view.h"

@@ -84,7 +84,8 @@ void PlayerPrefsController::ConfigureEditor() {
 void PlayerPrefsController::Save() {
     const auto value = ParseAs(m_selectedData.type, valueField->GetText());
     if (!value) {
-        messageText->SetText(m_selectedData.type == ValueType::Integer ? "That is not an integer." : "That is not a number.");
+        messageText->SetText(m_selectedData.type == ValueType::Integer ? "That is not an integer."
+                                                                       : "That is not a number.");
         return;
     }
 
@@ -100,7 +101,9 @@ void PlayerPrefsController::Save() {
         store.Set(m_selectedData.key, *before);
 }
 
-void PlayerPrefsController::BackToPrefsList() { ConfigurePreferenceList(); }
+void PlayerPrefsController::BackToPrefsList() {
+    ConfigurePreferenceList();
+}
 
 void PlayerPrefsController::ConvertToSeconds() {
     const auto date = Platform::DateTime::Parse(TextParsing::Trim(timeInFormatField->GetText()));

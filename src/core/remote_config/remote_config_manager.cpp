@@ -1,7 +1,6 @@
 #include "core/remote_config/remote_config_manager.h"
 
 #include "core/logger.h"
-#include "events/owed_rewards.h"
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/fetch_report.h"
 #include "core/remote_config/remote_records.h"
@@ -10,6 +9,7 @@
 #include "economy/offers/iap_scripts_manager.h"
 #include "economy/triggers/action_trigger_manager.h"
 #include "engine/core/dispatcher.h"
+#include "events/owed_rewards.h"
 #include "platform/remote_config_client.h"
 #include "platform/text_file.h"
 

@@ -209,7 +209,8 @@ void RemoteRecords::LoadEventRemoteConfig(std::string_view text) try {
 void RemoteRecords::LoadUserSegmentation(std::string_view text) {
     Logger::d("User Segement Configure: {}", text);
     const Json root = Json::Parse(text)["user_segmentation"];
-    userSegmentation.numberLevelIdentification = std::min(root["number_level_identification"].AsInt(), kMostIdentifyingWins);
+    userSegmentation.numberLevelIdentification =
+        std::min(root["number_level_identification"].AsInt(), kMostIdentifyingWins);
     for (const Json& type : root["segment_config"].Items())
         userSegmentation.userTypes.push_back(
             {type["name"].AsInt(), type["number_lose"].AsInt(), type["number_win"].AsInt()});

@@ -20,8 +20,9 @@ MoneyTreeConfigures& Tree() {
 } // namespace
 
 GUIMoneyTreeAnnouncementPopup& GUIMoneyTreeAnnouncementPopup::Build(Node& parent) {
-    auto [popup, frame] = Create<GUIMoneyTreeAnnouncementPopup>(
-        parent, Const::POPUP_MONEY_TREE_ANNOUNCEMENT, {.title = Kit::Term("event_name_money_tree"), .size = {592, 740}});
+    auto [popup, frame] =
+        Create<GUIMoneyTreeAnnouncementPopup>(parent, Const::POPUP_MONEY_TREE_ANNOUNCEMENT,
+                                              {.title = Kit::Term("event_name_money_tree"), .size = {592, 740}});
     popup.descriptionText = EconomyKit::Announcement(frame, "money_tree", {}, [&popup = popup] { popup.Close(); });
     return popup;
 }

@@ -25,8 +25,8 @@ ParticleEmitter ReadEmitter(const Json& json) {
         .delay = json["delay"].AsFloat(),
         .inWorld = json["space"].AsString() == "world",
         .offset = Authored::Pair(json["at"]),
-        .radius = json["radius"].IsArray() ? ReadRange(json["radius"])
-                                           : ParticleEmitter::Range{0, json["radius"].AsFloat()},
+        .radius =
+            json["radius"].IsArray() ? ReadRange(json["radius"]) : ParticleEmitter::Range{0, json["radius"].AsFloat()},
         .box = Authored::Pair(json["box"]),
         .life = ReadRange(json["life"], 1),
         .speed = ReadRange(json["speed"]),

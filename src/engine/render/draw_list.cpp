@@ -36,7 +36,9 @@ Rect UvsOf(Sprite sprite) {
 
 Rgba Premultiplied(Color color, float inheritedAlpha, Blend blend) {
     const float alpha = Clamp01(color.a * inheritedAlpha);
-    const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
 

@@ -12,7 +12,8 @@ DrawState DrawState::Of(const Node& node) {
     const Ref<Node> parent = node.Parent();
     DrawState state = parent ? Of(*parent) : DrawState{};
     for (const auto& component : node.Components())
-        if (const auto* modifier = dynamic_cast<const DrawModifier*>(component.get()); modifier && modifier->IsEnabled())
+        if (const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+            modifier && modifier->IsEnabled())
             modifier->Modify(state);
     return state;
 }

@@ -40,7 +40,8 @@ GlyphBitmap Grown(const GlyphBitmap& shape, float radius) {
                 std::uint8_t* out = &grown.coverage[(y + row) * grown.width + x];
                 const int* stamp = &disc[row * side];
                 for (int column = 0; column < side; ++column)
-                    out[column] = static_cast<std::uint8_t>(std::clamp<int>(stamp[column] + coverage, out[column], 255));
+                    out[column] =
+                        static_cast<std::uint8_t>(std::clamp<int>(stamp[column] + coverage, out[column], 255));
             }
         }
     }
@@ -100,7 +101,8 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
     shelf.usedWidth += width;
     Texture& page = m_pages[shelf.page];
     page.Write(cell, pixels);
-    return {&page, {cell.x + 1, cell.y + 1, width - 2, height - 2},
+    return {&page,
+            {cell.x + 1, cell.y + 1, width - 2, height - 2},
             Vec2(bitmap.left, bitmap.top - bitmap.height) - Vec2(kMargin - 1)};
 }
 

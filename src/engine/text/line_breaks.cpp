@@ -38,7 +38,8 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
     std::vector<char> after(text.size());
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, after.data());
     for (std::size_t i = 1; i < text.size(); ++i)
-        breaks[i] = (after[i - 1] == LINEBREAK_ALLOWBREAK && kNeverFirst.find(text[i]) == kNeverFirst.npos) || after[i - 1] == LINEBREAK_MUSTBREAK;
+        breaks[i] = (after[i - 1] == LINEBREAK_ALLOWBREAK && kNeverFirst.find(text[i]) == kNeverFirst.npos) ||
+                    after[i - 1] == LINEBREAK_MUSTBREAK;
 
     if (std::ranges::any_of(text, IsThai))
         AddThaiBreaks(text, breaks);

@@ -39,11 +39,17 @@ void Button::OnPointerDown(const PointerEvent&) {
     RefreshShade();
 }
 
-void Button::OnPointerUp(const PointerEvent&) { Release(); }
+void Button::OnPointerUp(const PointerEvent&) {
+    Release();
+}
 
-void Button::OnPointerClick(const PointerEvent&) { Submit(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Submit();
+}
 
-void Button::OnDisable() { Release(); }
+void Button::OnDisable() {
+    Release();
+}
 
 void Button::Release() {
     // If a tween has scaled the node in the meantime, its value is the one to keep.

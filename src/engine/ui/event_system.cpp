@@ -15,9 +15,13 @@ constexpr float kDragThreshold = 0.02f;
 
 } // namespace
 
-EventSystem& EventSystem::Current() { return RunState<EventSystem>(); }
+EventSystem& EventSystem::Current() {
+    return RunState<EventSystem>();
+}
 
-EventSystem::EventSystem() { World::Current().onInput.Connect(this, &EventSystem::Process); }
+EventSystem::EventSystem() {
+    World::Current().onInput.Connect(this, &EventSystem::Process);
+}
 
 void EventSystem::SetSelected(Ref<Selectable> selectable) {
     if (selectable == m_selected)

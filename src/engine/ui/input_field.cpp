@@ -30,7 +30,9 @@ void InputField::Submit() {
         EventSystem::Current().SetSelected(nullptr);
 }
 
-void InputField::OnSelect() { Show(); }
+void InputField::OnSelect() {
+    Show();
+}
 
 void InputField::OnDeselect() {
     Show();

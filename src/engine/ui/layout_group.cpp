@@ -37,7 +37,8 @@ private:
         for (const auto& group : m_groups)
             if (group->IsActiveAndEnabled())
                 byLevel.emplace_back(LevelOf(*group), group);
-        std::stable_sort(byLevel.begin(), byLevel.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(byLevel.begin(), byLevel.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
 
         std::vector<Ref<LayoutGroup>> active;
         for (const auto& entry : byLevel)
@@ -69,7 +70,9 @@ void LayoutGroup::RebuildNow(Node& root) {
     Rebuild(groups);
 }
 
-void LayoutGroup::Awake() { RunState<Registry>().Add(*this); }
+void LayoutGroup::Awake() {
+    RunState<Registry>().Add(*this);
+}
 
 void LayoutGroup::SetLayoutInputForAxis(Axis axis, const LayoutExtent& extent) {
     const bool horizontal = axis == Axis::Horizontal;

@@ -18,7 +18,9 @@ constexpr float kRestingSpeed = 5;
 constexpr float kSpeedResponse = 20;
 
 // Scrolling on moves the content up, or to the left.
-float SignOf(Axis axis) { return axis == Axis::Vertical ? 1.0f : -1.0f; }
+float SignOf(Axis axis) {
+    return axis == Axis::Vertical ? 1.0f : -1.0f;
+}
 
 } // namespace
 
@@ -27,7 +29,9 @@ ScrollView::ScrollView(Node& content, Axis axis) : m_content(content), m_axis(ax
     content.SetAnchor(edge).SetPivot(edge).At(0, 0);
 }
 
-float ScrollView::NormalizedPosition() const { return Range() > 0 ? Clamp01(Offset() / Range()) : 0; }
+float ScrollView::NormalizedPosition() const {
+    return Range() > 0 ? Clamp01(Offset() / Range()) : 0;
+}
 
 void ScrollView::SetNormalizedPosition(float position) {
     m_velocity = 0;
@@ -48,7 +52,9 @@ void ScrollView::OnWheel(float notches) {
     SetOffset(Offset() - notches * kWheelStep);
 }
 
-void ScrollView::Awake() { EventSystem::Current(); }
+void ScrollView::Awake() {
+    EventSystem::Current();
+}
 
 void ScrollView::LateUpdate() {
     if (m_dragging)
@@ -65,9 +71,13 @@ void ScrollView::OnDisable() {
     m_velocity = 0;
 }
 
-float ScrollView::Range() const { return std::max(Along(m_content->Size() - GetNode().Size(), m_axis), 0.0f); }
+float ScrollView::Range() const {
+    return std::max(Along(m_content->Size() - GetNode().Size(), m_axis), 0.0f);
+}
 
-float ScrollView::Offset() const { return SignOf(m_axis) * Along(m_content->AnchoredPosition(), m_axis); }
+float ScrollView::Offset() const {
+    return SignOf(m_axis) * Along(m_content->AnchoredPosition(), m_axis);
+}
 
 void ScrollView::SetOffset(float offset) {
     Vec2 position = m_content->AnchoredPosition();

@@ -20,10 +20,16 @@ bool Selectable::IsInteractable() const {
     return true;
 }
 
-void Selectable::Select() { EventSystem::Current().SetSelected(this); }
+void Selectable::Select() {
+    EventSystem::Current().SetSelected(this);
+}
 
-bool Selectable::IsSelected() const { return EventSystem::Current().Selected().Get() == this; }
+bool Selectable::IsSelected() const {
+    return EventSystem::Current().Selected().Get() == this;
+}
 
-void Selectable::Awake() { EventSystem::Current(); }
+void Selectable::Awake() {
+    EventSystem::Current();
+}
 
 } // namespace Engine

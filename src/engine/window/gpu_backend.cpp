@@ -25,7 +25,8 @@ SDL_Rect ToSdl(const PixelRect& rect) {
 } // namespace
 
 std::unique_ptr<GpuBackend> GpuBackend::Create(SDL_Window& window, Vec2 screenSize) {
-    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0)
         return nullptr;
     return std::make_unique<GpuBackend>(std::move(renderer), screenSize);
@@ -69,8 +70,9 @@ void GpuBackend::Submit(const DrawList& list, Color background) {
         const SDL_Rect clip = ToSdl(batch.clip);
         SDL_RenderSetClipRect(renderer, &clip);
         static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
-        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.firstQuad * 4]),
-                           quads * 4, m_indices.data(), quads * static_cast<int>(kQuadIndices.size()));
+        SDL_RenderGeometry(renderer, texture,
+                           reinterpret_cast<const SDL_Vertex*>(&list.Vertices()[batch.firstQuad * 4]), quads * 4,
+                           m_indices.data(), quads * static_cast<int>(kQuadIndices.size()));
     }
     SDL_RenderPresent(renderer);
 }

@@ -32,4 +32,6 @@ void GUIUpComingEventController::Configure(const std::vector<EventInstance>& eve
     }
 }
 
-void GUIUpComingEventController::OnSelectedIcon(EventInstance eventAtt) { GUIUpComingEventPopup::Open(eventAtt); }
+void GUIUpComingEventController::OnSelectedIcon(EventInstance eventAtt) {
+    GUIUpComingEventPopup::Open(eventAtt);
+}

@@ -9,7 +9,9 @@ void EventPopup::OnAnimationIn() {
     GUIBasePopup::OnAnimationIn();
 }
 
-void EventPopup::HideOnceOpen() { StartRoutine(DoHideOnceOpen()); }
+void EventPopup::HideOnceOpen() {
+    StartRoutine(DoHideOnceOpen());
+}
 
 Routine EventPopup::DoHideOnceOpen() {
     // Hide closes whichever popup is current, and another may be standing over this one.
@@ -23,6 +25,10 @@ void EventPopup::SkipShowing() {
     HideOnceOpen();
 }
 
-bool EventPopup::WillComeBack() const { return screenManager && screenManager->WillShow(*this); }
+bool EventPopup::WillComeBack() const {
+    return screenManager && screenManager->WillShow(*this);
+}
 
-bool EventPopup::IsOnMap() { return Engine::Scenes::ActiveName() == SceneNames::kMap; }
+bool EventPopup::IsOnMap() {
+    return Engine::Scenes::ActiveName() == SceneNames::kMap;
+}

@@ -32,10 +32,11 @@ void GUIEndEventPopup::OnShow() {
     ended.erase(ended.begin());
 
     const EventKind* kind = EventKind::Find(m_eventAtt->eventName);
-    const std::string name = kind ? std::string(kind->name) : EventAnimationDataConfigures::Get().DisplayName(m_eventAtt->eventName);
+    const std::string name =
+        kind ? std::string(kind->name) : EventAnimationDataConfigures::Get().DisplayName(m_eventAtt->eventName);
     titleText->SetText(kind ? kind->title : name);
-    EventLayout::ShowSentence(*messageText,
-                              fmt::format("{} {}", name, Platform::Translate(LocalizationKeyConsts::EVENT_END_MESSAGE)));
+    EventLayout::ShowSentence(
+        *messageText, fmt::format("{} {}", name, Platform::Translate(LocalizationKeyConsts::EVENT_END_MESSAGE)));
     EventCharacter::ShowInPopup(*characterAnimation, m_eventAtt->eventName);
 }
 

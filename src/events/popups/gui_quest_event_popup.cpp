@@ -17,7 +17,8 @@ constexpr float kPauseBeforeProgress = 0.25f;
 
 bool GUIQuestEventPopup::ConfigureData(EventInstance eventAtt, bool keepDuplicate) {
     const auto isSameKind = [&](const Entry& entry) { return entry.eventAtt->eventName == eventAtt->eventName; };
-    const bool hasEntry = (m_current && isSameKind(*m_current)) || std::ranges::any_of(m_remainingEventQueue, isSameKind);
+    const bool hasEntry =
+        (m_current && isSameKind(*m_current)) || std::ranges::any_of(m_remainingEventQueue, isSameKind);
     if (hasEntry && !keepDuplicate)
         return false;
     m_remainingEventQueue.push_back({std::move(eventAtt), {}});

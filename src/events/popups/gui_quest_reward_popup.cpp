@@ -93,7 +93,8 @@ void GUIQuestRewardPopup::Describe(const Payment& payment) {
     const bool isForLevel = !kind->IsQuest() || name == Const::RM_EVENT_NAME_UNLOCK_LEVEL;
     messageText->GetNode().SetActive(isForLevel);
     highlightMessageText->GetNode().SetActive(!isForLevel);
-    characterTrans->SetParent(isForLevel ? levelCharacterSpawnTrans : otherCharacterSpawnTrans, Keep::LocalPose).At(0, 0);
+    characterTrans->SetParent(isForLevel ? levelCharacterSpawnTrans : otherCharacterSpawnTrans, Keep::LocalPose)
+        .At(0, 0);
     EventCharacter::ShowInPopup(*characterAnimation, isForLevel ? Const::RM_EVENT_NAME_UNLOCK_LEVEL : name);
 }
 

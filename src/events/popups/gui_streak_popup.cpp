@@ -61,7 +61,8 @@ void GUIStreakPopup::ConfigureBoosterImages(const EventRemoteData& eventData) {
 
         board.targetWinCountText->SetText(std::to_string(milestone->time));
         for (const EventRewardData& reward : milestone->rewards) {
-            Image& holder = Kit::Icon(*board.rewardContainer, "", {}, kHolderSize).SetSprite(backgroundRewardBoosterSprite);
+            Image& holder =
+                Kit::Icon(*board.rewardContainer, "", {}, kHolderSize).SetSprite(backgroundRewardBoosterSprite);
             const std::string& icon = RewardedItemConfigures::Get().GetRewardedItemByType(reward.name).icon;
             Kit::Icon(holder.GetNode(), icon, {}, kBoosterSize);
         }

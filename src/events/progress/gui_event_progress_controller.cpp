@@ -81,9 +81,13 @@ void GUIEventProgressController::UpdateProgress(int currentProgressPoint) {
     progressBar->UpdateProgress(currentProgressPoint);
 }
 
-void GUIEventProgressController::HideMessageText() { messageText->GetNode().SetActive(false); }
+void GUIEventProgressController::HideMessageText() {
+    messageText->GetNode().SetActive(false);
+}
 
-void GUIEventProgressController::HandleProgressPassMark(int markIndex) { markSpawner->HandleProgressPassMark(markIndex); }
+void GUIEventProgressController::HandleProgressPassMark(int markIndex) {
+    markSpawner->HandleProgressPassMark(markIndex);
+}
 
 void GUIEventProgressController::HandleProgressAnimateCompleted(int nextMark) {
     progressBar->onAnimateCompleted.Disconnect(this);

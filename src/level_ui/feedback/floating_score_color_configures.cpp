@@ -21,9 +21,12 @@ std::string_view ColorNameOf(const BallStats& stats) {
         return color < kColorNames.size() ? kColorNames[color] : "white";
     }
     switch (stats.Type()) {
-    case BallType::BoosterFireball: return "red";
-    case BallType::BoosterRocket: return "green";
-    default: return "white";
+    case BallType::BoosterFireball:
+        return "red";
+    case BallType::BoosterRocket:
+        return "green";
+    default:
+        return "white";
     }
 }
 

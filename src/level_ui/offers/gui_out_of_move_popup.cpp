@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 
 GUIOutOfMovePopup& GUIOutOfMovePopup::Build(Node& parent) {
-    auto [popup, frame] = Create<GUIOutOfMovePopup>(parent, Const::POPUP_OUT_OF_MOVE,
-                                                    {.title = Kit::Term("out_of_move_title")});
+    auto [popup, frame] =
+        Create<GUIOutOfMovePopup>(parent, Const::POPUP_OUT_OF_MOVE, {.title = Kit::Term("out_of_move_title")});
     frame.close->onClick.Connect(&popup, &GUIOutOfMovePopup::Close);
     popup.totalCoinText = OfferPieces::Balance(frame);
 

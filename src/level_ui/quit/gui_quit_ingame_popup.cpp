@@ -4,8 +4,8 @@
 #include "ui/kit/kit.h"
 
 GUIQuitIngamePopup& GUIQuitIngamePopup::Build(Node& parent) {
-    auto [popup, frame] = Create<GUIQuitIngamePopup>(
-        parent, Const::POPUP_QUIT_IN_GAME, {.title = Kit::Term("quit_level_title"), .flumo = true});
+    auto [popup, frame] = Create<GUIQuitIngamePopup>(parent, Const::POPUP_QUIT_IN_GAME,
+                                                     {.title = Kit::Term("quit_level_title"), .flumo = true});
     frame.close->onClick.Connect(&popup, &GUIQuitIngamePopup::Resume);
     Node& column = Kit::PopupColumn(frame);
     popup.BuildTagList(column);

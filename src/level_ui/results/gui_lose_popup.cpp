@@ -8,9 +8,9 @@
 #include "core/remote_config/remote_config_manager.h"
 #include "events/dungeon/gui_dungeon_progress_controller.h"
 #include "events/event_remote_configures.h"
+#include "events/progress/gui_quest_scroller.h"
 #include "level_ui/results/booster_video_offer.h"
 #include "level_ui/results/result_popup_parts.h"
-#include "events/progress/gui_quest_scroller.h"
 
 namespace {
 
@@ -66,8 +66,7 @@ void GUILosePopup::OnShow() {
 
 void GUILosePopup::ConfigureRewardProgress() {
     const LevelMode mode = DataManager::SelectedLevelMode();
-    const auto rows =
-        HasEventMap(mode) ? std::vector<EventInstance>{} : ResultPopup::EventsOfMode(mode);
+    const auto rows = HasEventMap(mode) ? std::vector<EventInstance>{} : ResultPopup::EventsOfMode(mode);
     m_questScroller->GetNode().SetActive(!rows.empty());
     m_questScroller->Configure(rows);
 }

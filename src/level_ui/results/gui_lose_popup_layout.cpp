@@ -4,10 +4,10 @@
 #include "core/localization_key_consts.h"
 #include "engine/skeleton/skeleton.h"
 #include "events/dungeon/gui_dungeon_progress_controller.h"
+#include "events/progress/gui_quest_scroller.h"
 #include "level_ui/results/booster_video_offer.h"
 #include "level_ui/results/result_popup_parts.h"
 #include "ui/kit/kit.h"
-#include "events/progress/gui_quest_scroller.h"
 
 using ResultPopup::kSectionWidth;
 

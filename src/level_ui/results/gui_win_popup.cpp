@@ -1,7 +1,5 @@
 #include "level_ui/results/gui_win_popup.h"
 
-#include "economy/piggy_bank/gui_piggy_bank_collect_coin.h"
-#include "tutorial/gui_mini_tutorial_popup.h"
 #include "analytics/analytics_helper.h"
 #include "board/flow/game_manager.h"
 #include "board/grid/board_logic.h"
@@ -13,6 +11,7 @@
 #include "core/persistence/data_manager.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "core/utils.h"
+#include "economy/piggy_bank/gui_piggy_bank_collect_coin.h"
 #include "economy/rewards/rewarded_item_configures.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
@@ -20,12 +19,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "events/event_remote_configures.h"
+#include "events/progress/gui_quest_scroller.h"
 #include "level_ui/bars/gui_3_boosters_group.h"
 #include "level_ui/level_ui_order.h"
 #include "level_ui/results/gui_win_content_animation.h"
 #include "level_ui/results/result_popup_parts.h"
 #include "platform/localization.h"
-#include "events/progress/gui_quest_scroller.h"
+#include "tutorial/gui_mini_tutorial_popup.h"
 
 #include <algorithm>
 

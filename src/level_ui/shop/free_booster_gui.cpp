@@ -16,15 +16,20 @@ FreeBooster_GUI& FreeBooster_GUI::Build(Node& parent) {
     Kit::PillButton(frame.body, "claim", Kit::Term(LocalizationKeyConsts::BUTTON_CLAIM), {120, -90}, Kit::Tone::Gold,
                     Kit::kSmallButtonSize)
         .onClick.Connect(&screen, &FreeBooster_GUI::Claim);
-    Kit::PillButton(frame.body, "play", Kit::Term("ig_play_btn"), {0, -216}).onClick.Connect(&screen, &FreeBooster_GUI::Play);
+    Kit::PillButton(frame.body, "play", Kit::Term("ig_play_btn"), {0, -216})
+        .onClick.Connect(&screen, &FreeBooster_GUI::Play);
     return screen;
 }
 
 void FreeBooster_GUI::OnAnimationIn() {
     popupContent->SetAnchoredPosition(startPos);
-    Tween::AnchoredMove(popupContent, endPos, animInTime).SetEase(animInEase).OnComplete(this, [this] { OnAnimationInEnd(); });
+    Tween::AnchoredMove(popupContent, endPos, animInTime).SetEase(animInEase).OnComplete(this, [this] {
+        OnAnimationInEnd();
+    });
 }
 
 void FreeBooster_GUI::OnAnimationOut() {
-    Tween::AnchoredMove(popupContent, startPos, animOutTime).SetEase(animOutEase).OnComplete(this, [this] { OnAnimationOutEnd(); });
+    Tween::AnchoredMove(popupContent, startPos, animOutTime).SetEase(animOutEase).OnComplete(this, [this] {
+        OnAnimationOutEnd();
+    });
 }

@@ -5,11 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton.h"
 #include "events/event_remote_configures.h"
+#include "events/popups/unlock_level_rewared_popup.h"
 #include "map/camera/button_click_checker.h"
 #include "map/hud/popup_queue.h"
 #include "map/nodes/map_avatar.h"
 #include "map/nodes/node_pool.h"
-#include "events/popups/unlock_level_rewared_popup.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "core/const.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "events/event_remote_configures.h"
+#include "events/popups/gui_up_coming_event_popup.h"
 #include "map/hud/popup_queue.h"
 #include "map/map_controller.h"
 #include "map/side_menu/gui_side_menu.h"
 #include "ui/kit/kit.h"
-#include "events/popups/gui_up_coming_event_popup.h"
 
 using State = GUISideMenu_EventItem::State;
 

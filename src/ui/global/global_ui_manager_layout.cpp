@@ -6,6 +6,7 @@
 #include "economy/shop/purchased_coin_gui.h"
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton.h"
+#include "events/popups/gui_streak_popup.h"
 #include "map/hud/target_screen.h"
 #include "ui/global/global_ui_manager.h"
 #include "ui/global/gui_transition_screen.h"
@@ -17,7 +18,6 @@
 #include "ui/popups/gui_welcome_back_popup.h"
 #include "ui/screens/scene_canvases.h"
 #include "ui/widgets/canvas_resize.h"
-#include "events/popups/gui_streak_popup.h"
 
 namespace {
 

@@ -25,16 +25,22 @@ InternetChecker& InternetChecker::Build(Node& parent) {
     return checker;
 }
 
-Ref<InternetChecker> InternetChecker::instance() { return Engine::RunState<Ref<InternetChecker>>(); }
+Ref<InternetChecker> InternetChecker::instance() {
+    return Engine::RunState<Ref<InternetChecker>>();
+}
 
 void InternetChecker::Awake() {
     Engine::RunState<Ref<InternetChecker>>() = this;
     _sprite = GetNode().Get<Image>();
 }
 
-bool InternetChecker::InternetChecking() { return _isHasConnection = Platform::GetReachability().IsReachable(); }
+bool InternetChecker::InternetChecking() {
+    return _isHasConnection = Platform::GetReachability().IsReachable();
+}
 
-bool InternetChecker::TakesTaps() const { return !_isHasConnection && Engine::Scenes::ActiveName() == SceneNames::kMap; }
+bool InternetChecker::TakesTaps() const {
+    return !_isHasConnection && Engine::Scenes::ActiveName() == SceneNames::kMap;
+}
 
 void InternetChecker::OnClick() {
     if (TakesTaps())

@@ -48,9 +48,13 @@ void PauseMenu::OnMusicPressed() {
     RefreshIcons();
 }
 
-void PauseMenu::OnBackPressed() { LeaveFor(onPressedBack); }
+void PauseMenu::OnBackPressed() {
+    LeaveFor(onPressedBack);
+}
 
-void PauseMenu::OnClickCredit() { LeaveFor(onPressedCredit); }
+void PauseMenu::OnClickCredit() {
+    LeaveFor(onPressedCredit);
+}
 
 void PauseMenu::LeaveFor(const Signal<>& request) {
     // The buttons can still be hit while they fold away.

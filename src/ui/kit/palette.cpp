@@ -17,8 +17,12 @@ constexpr ToneRecord kTones[] = {
 
 } // namespace
 
-std::string_view NameOf(Tone tone) { return kTones[static_cast<int>(tone)].name; }
+std::string_view NameOf(Tone tone) {
+    return kTones[static_cast<int>(tone)].name;
+}
 
-Color OutlineOf(Tone tone) { return kTones[static_cast<int>(tone)].outline; }
+Color OutlineOf(Tone tone) {
+    return kTones[static_cast<int>(tone)].outline;
+}
 
 } // namespace Kit

@@ -13,8 +13,9 @@ GUICreditPopup& GUICreditPopup::Build(Node& parent) {
         std::string term;
     };
     float y = 206;
-    for (const auto& [icon, term] :
-         {Entry{"ui/target_flumo", "credits_game"}, {"ui/target_squirrel", "credits_art"}, {"ui/target_worm", "credits_fonts"}}) {
+    for (const auto& [icon, term] : {Entry{"ui/target_flumo", "credits_game"},
+                                     {"ui/target_squirrel", "credits_art"},
+                                     {"ui/target_worm", "credits_fonts"}}) {
         Node& row = Kit::Inset(frame.body, {0, y}, {480, 124}).GetNode();
         Kit::Icon(row, icon, {-178, 0}, 92);
         Kit::Label(row, Kit::Term(term + "_role"), {50, 30}, 30, 340);

@@ -14,7 +14,9 @@ constexpr Vec2 kPanelSize{592, 700};
 constexpr Vec2 kPictureAt{0, 128};
 constexpr Vec2 kButtonAt{0, -238};
 
-Text& AddMessage(Node& body, const Kit::Caption& message) { return Kit::Body(body, message, {0, -92}, {480, 140}); }
+Text& AddMessage(Node& body, const Kit::Caption& message) {
+    return Kit::Body(body, message, {0, -92}, {480, 140});
+}
 
 void AddPicture(Node& body, std::string_view sprite) {
     Kit::Inset(body, kPictureAt, {472, 270});
@@ -72,7 +74,8 @@ GUIQuitPopup& GUIQuitPopup::Build(Node& parent, std::string name, const Kit::Cap
     auto [popup, frame] = Create<GUIQuitPopup>(parent, std::move(name), {.title = title, .size = kPanelSize});
     AddMascot(frame.body).Play("lose", true);
     AddMessage(frame.body, question);
-    Kit::PillButton(frame.body, "continue", Kit::Term("quit_game_stay"), {106, kButtonAt.y}, Kit::Tone::Green, {272, 108})
+    Kit::PillButton(frame.body, "continue", Kit::Term("quit_game_stay"), {106, kButtonAt.y}, Kit::Tone::Green,
+                    {272, 108})
         .onClick.Connect(&popup, &GUIQuitPopup::OnPressedButton1);
     Kit::PillButton(frame.body, "quit", Kit::Term("quit_game_quit"), {-142, kButtonAt.y}, Kit::Tone::Red, {200, 108})
         .onClick.Connect(&popup, &GUIQuitPopup::OnPressedButton2);

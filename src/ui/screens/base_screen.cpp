@@ -106,7 +106,9 @@ Routine BaseScreen::DoSelect(Ref<BaseScreen> screen) {
         SetSelected(FindFirstEnabledSelectable(screen->GetNode()));
 }
 
-void BaseScreen::SetSelected(Ref<Selectable> element) { Engine::EventSystem::Current().SetSelected(element); }
+void BaseScreen::SetSelected(Ref<Selectable> element) {
+    Engine::EventSystem::Current().SetSelected(element);
+}
 
 void BaseScreen::SelectOrInvokeButton(Selectable& element) const {
     if (IsTransitioning())
@@ -124,6 +126,8 @@ Ref<Engine::Selectable> BaseScreen::FindFirstEnabledSelectable(const Node& node)
     return {};
 }
 
-void BaseScreen::Debug(std::string_view text) { Logger::d("BaseScreen: <b>{}</b>", text); }
+void BaseScreen::Debug(std::string_view text) {
+    Logger::d("BaseScreen: <b>{}</b>", text);
+}
 
 } // namespace ScreenMgr

@@ -18,7 +18,8 @@ const PopupAnimationConfigures& PopupAnimationConfigures::Shipped() {
 }
 
 PopupAnimationConfigures PopupAnimationConfigures::Parse(const Engine::Json& table) {
-    Engine::Authored::CheckKeys(table, {"startPos", "endPos", "animInEase", "animOutEase", "animInTime", "animOutTime"});
+    Engine::Authored::CheckKeys(table,
+                                {"startPos", "endPos", "animInEase", "animOutEase", "animInTime", "animOutTime"});
     PopupAnimationConfigures settings;
     settings.startPos = Engine::Authored::Pair(table["startPos"], settings.startPos);
     settings.endPos = Engine::Authored::Pair(table["endPos"], settings.endPos);

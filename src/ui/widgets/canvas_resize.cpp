@@ -19,14 +19,18 @@ Node& CanvasResize::BuildCanvas(Node& node, int order) {
     return safeArea;
 }
 
-bool CanvasResize::IsWideDisplay() { return Engine::Screen::Height() / Engine::Screen::Width() <= kWideRatio; }
+bool CanvasResize::IsWideDisplay() {
+    return Engine::Screen::Height() / Engine::Screen::Width() <= kWideRatio;
+}
 
 void CanvasResize::Initialize() {
     ScaleCanvas();
     ApplySafeArea();
 }
 
-void CanvasResize::ScaleCanvas() const { GetNode().Get<Canvas>()->SetMatchWidthOrHeight(IsWideDisplay() ? 1 : 0); }
+void CanvasResize::ScaleCanvas() const {
+    GetNode().Get<Canvas>()->SetMatchWidthOrHeight(IsWideDisplay() ? 1 : 0);
+}
 
 void CanvasResize::ApplySafeArea() const {
     const Ref<Node> child = GetNode().Find(kSafeArea);

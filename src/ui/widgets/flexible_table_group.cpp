@@ -4,7 +4,9 @@
 
 using Engine::Axis;
 
-int FlexibleTableGroup::ColumnCount() const { return static_cast<int>(columnWidths.size()); }
+int FlexibleTableGroup::ColumnCount() const {
+    return static_cast<int>(columnWidths.size());
+}
 
 float FlexibleTableGroup::RowWidth(int row) const {
     const int columns = std::min(ChildCount() - row * ColumnCount(), ColumnCount());

@@ -15,6 +15,10 @@ GUICheckbox& GUICheckbox::Build(Node& parent, Vec2 at, float size) {
     return checkbox;
 }
 
-void GUICheckbox::Configure() { animation->Play(normalAnimation); }
+void GUICheckbox::Configure() {
+    animation->Play(normalAnimation);
+}
 
-void GUICheckbox::AnimateChecked() { animation->Play(checkedAnimation); }
+void GUICheckbox::AnimateChecked() {
+    animation->Play(checkedAnimation);
+}

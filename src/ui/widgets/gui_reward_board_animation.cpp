@@ -30,7 +30,9 @@ Routine GUIRewardBoardAnimation::AnimateAppear() {
     co_await PlayThenIdle(appearAnimation);
 }
 
-Routine GUIRewardBoardAnimation::AnimateHit() { return PlayThenIdle(hitAnimation); }
+Routine GUIRewardBoardAnimation::AnimateHit() {
+    return PlayThenIdle(hitAnimation);
+}
 
 Routine GUIRewardBoardAnimation::PlayThenIdle(std::string clip) {
     co_await Seconds{characterAnimation->Play(clip)};

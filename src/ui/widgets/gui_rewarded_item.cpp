@@ -57,7 +57,8 @@ void GUIRewardedItem::UpdateMessage(std::string message) {
 
 Tween GUIRewardedItem::Fade(float fromOpacity, float toOpacity, float duration) {
     const Tween fade = Tween::Sequence(this);
-    for (const Ref<Engine::Drawable>& piece : std::initializer_list<Ref<Engine::Drawable>>{image, text, backgroundImage}) {
+    for (const Ref<Engine::Drawable>& piece :
+         std::initializer_list<Ref<Engine::Drawable>>{image, text, backgroundImage}) {
         if (piece) {
             piece->SetAlpha(fromOpacity);
             fade.Insert(0, Tween::Fade(piece, toOpacity, duration));

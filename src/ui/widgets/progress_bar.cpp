@@ -7,7 +7,9 @@
 
 namespace {
 
-int Percent(float value) { return static_cast<int>(value * 100); }
+int Percent(float value) {
+    return static_cast<int>(value * 100);
+}
 
 } // namespace
 

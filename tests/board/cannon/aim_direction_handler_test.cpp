@@ -18,7 +18,8 @@ protected:
 
     static Node& Place(const char* tag, Vec2 position) { return Node::Create(tag).SetTag(tag).SetPosition(position); }
     bool Trace(Vec2 direction, int limit = 20) {
-        return tracer.Calculate({}, direction, sections, path, hit, [this] { ++completions; }, limit);
+        return tracer.Calculate(
+            {}, direction, sections, path, hit, [this] { ++completions; }, limit);
     }
 
     AimDirectionHandler& tracer = Node::Create("Cannon").Add<AimDirectionHandler>();

@@ -130,7 +130,8 @@ private:
     }
 
     bool IsControlled(Spot spot) const {
-        return !m_sketch.Where([&](Spot, const Ball& ball) { return std::ranges::count(ball.controls, spot) > 0; }).empty();
+        return !m_sketch.Where([&](Spot, const Ball& ball) { return std::ranges::count(ball.controls, spot) > 0; })
+                    .empty();
     }
 
     // So that it can be seen to carry what hangs from it, and be hit.

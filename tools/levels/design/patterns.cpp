@@ -74,19 +74,42 @@ Patch Waves(Spot spot, const Canvas& canvas) {
 
 using Style = Patch (*)(Spot, const Canvas&);
 constexpr std::array<Style, 16> kStyles{
-    Halos, Halos, Peel, Peel, Ripples, Rays, Blossoms, Waves,
+    Halos,
+    Halos,
+    Peel,
+    Peel,
+    Ripples,
+    Rays,
+    Blossoms,
+    Waves,
     // Chevrons, pointing down and up, thin and thick.
-    [](Spot s, const Canvas& c) { return Patch{Rising(s), (s.Offset() + 1) / (c.run + 1)}; },
-    [](Spot s, const Canvas& c) { return Patch{Falling(s), (s.Offset() + 1) / (c.run + 1)}; },
-    [](Spot s, const Canvas& c) { return Patch{Rising(s) / 2, s.Offset() / c.run}; },
+    [](Spot s, const Canvas& c) {
+        return Patch{Rising(s), (s.Offset() + 1) / (c.run + 1)};
+    },
+    [](Spot s, const Canvas& c) {
+        return Patch{Falling(s), (s.Offset() + 1) / (c.run + 1)};
+    },
+    [](Spot s, const Canvas& c) {
+        return Patch{Rising(s) / 2, s.Offset() / c.run};
+    },
     // Harlequin.
-    [](Spot s, const Canvas&) { return Patch{Rising(s) / 2, Falling(s) / 2}; },
+    [](Spot s, const Canvas&) {
+        return Patch{Rising(s) / 2, Falling(s) / 2};
+    },
     // Bricks, one row high and two.
-    [](Spot s, const Canvas& c) { return Patch{s.row, (s.Offset() + c.run) / (2 * c.run)}; },
-    [](Spot s, const Canvas& c) { return Patch{s.row / 2, (s.Offset() + c.run / 2 + s.row / 2 % 2 * 2) / (c.run + 1)}; },
+    [](Spot s, const Canvas& c) {
+        return Patch{s.row, (s.Offset() + c.run) / (2 * c.run)};
+    },
+    [](Spot s, const Canvas& c) {
+        return Patch{s.row / 2, (s.Offset() + c.run / 2 + s.row / 2 % 2 * 2) / (c.run + 1)};
+    },
     // Ribbons that hang down, thin and thick.
-    [](Spot s, const Canvas& c) { return Patch{s.Offset() / 2, s.row / (c.run + 1)}; },
-    [](Spot s, const Canvas& c) { return Patch{(s.Offset() + 1) / 3, (s.row + (s.Offset() + 1) / 3) / c.run}; },
+    [](Spot s, const Canvas& c) {
+        return Patch{s.Offset() / 2, s.row / (c.run + 1)};
+    },
+    [](Spot s, const Canvas& c) {
+        return Patch{(s.Offset() + 1) / 3, (s.row + (s.Offset() + 1) / 3) / c.run};
+    },
 };
 
 // The outline cuts crumbs off a pattern, which read as noise; each joins the smallest group beside it.

@@ -24,7 +24,8 @@ struct Shape {
 };
 
 constexpr std::array<Shape, 14> kShapes{{
-    {"Braid", [](Spot s, const Loom& l) { return std::abs(s.Offset() - 1 - Loom::Zigzag(s.row, l.half + 2)) <= 2 + l.stout; }},
+    {"Braid",
+     [](Spot s, const Loom& l) { return std::abs(s.Offset() - 1 - Loom::Zigzag(s.row, l.half + 2)) <= 2 + l.stout; }},
     {"Vases", [](Spot s, const Loom& l) { return s.Offset() <= kMiddle - l.Swing(s.row, 7 - 2 * l.stout); }},
     {"Serpent", [](Spot s, const Loom& l) { return std::abs(s.column - 5 - l.Swing(s.row, kMiddle)) <= 5 + l.stout; }},
     {"Lattice",
@@ -32,7 +33,10 @@ constexpr std::array<Shape, 14> kShapes{{
          const int mesh = 8 + 2 * l.stout;
          return (s.row + s.Offset()) % mesh < 4 || (s.row - s.Offset() + 2 * mesh) % mesh < 4;
      }},
-    {"Ladder", [](Spot s, const Loom& l) { return s.Offset() <= 8 + 2 * l.stout && (s.Offset() >= 4 + l.stout || s.row % (l.half + 1) < 2); }},
+    {"Ladder",
+     [](Spot s, const Loom& l) {
+         return s.Offset() <= 8 + 2 * l.stout && (s.Offset() >= 4 + l.stout || s.row % (l.half + 1) < 2);
+     }},
     {"Fir", [](Spot s, const Loom& l) { return s.Offset() <= 4 + l.stout + 2 * (s.row % l.half); }},
     {"Canyon", [](Spot s, const Loom& l) { return s.Offset() >= l.Swing(s.row, 5 + l.stout); }},
     {"Stairs",
@@ -47,11 +51,27 @@ constexpr std::array<Shape, 14> kShapes{{
          const Spot onGrid = hole.Moved(0, -(hole.row % 2));
          return s.DistanceTo(onGrid) > 1 && s.Mirrored().DistanceTo(onGrid) > 1;
      }},
-    {"Organ", [](Spot s, const Loom& l) { return s.row < 3 || (s.Offset() != 4 + l.stout && s.Offset() != 5 + l.stout && s.row < l.rows - s.Offset() / 5 * l.half); }},
-    {"Tornado", [](Spot s, const Loom& l) { return std::abs(s.column - kMiddle + 2 - l.Swing(s.row, 4)) <= 12 - (9 + l.stout) * s.row / l.rows; }},
-    {"Beads", [](Spot s, const Loom& l) { return std::abs(s.Offset() - 5 - l.stout) <= 4 - Loom::Zigzag(s.row, 3) || s.row % (2 * l.half) < 2; }},
-    {"Banner", [](Spot s, const Loom& l) { return s.Offset() <= 7 + 2 * l.stout && s.row < l.rows - std::abs(s.Offset() - 2 * l.half + 3); }},
-    {"Arrowheads", [](Spot s, const Loom& l) { return s.Offset() <= 1 + l.stout || (s.row + s.Offset() / 2) % (l.half + 1) < l.half; }},
+    {"Organ",
+     [](Spot s, const Loom& l) {
+         return s.row < 3 ||
+                (s.Offset() != 4 + l.stout && s.Offset() != 5 + l.stout && s.row < l.rows - s.Offset() / 5 * l.half);
+     }},
+    {"Tornado",
+     [](Spot s, const Loom& l) {
+         return std::abs(s.column - kMiddle + 2 - l.Swing(s.row, 4)) <= 12 - (9 + l.stout) * s.row / l.rows;
+     }},
+    {"Beads",
+     [](Spot s, const Loom& l) {
+         return std::abs(s.Offset() - 5 - l.stout) <= 4 - Loom::Zigzag(s.row, 3) || s.row % (2 * l.half) < 2;
+     }},
+    {"Banner",
+     [](Spot s, const Loom& l) {
+         return s.Offset() <= 7 + 2 * l.stout && s.row < l.rows - std::abs(s.Offset() - 2 * l.half + 3);
+     }},
+    {"Arrowheads",
+     [](Spot s, const Loom& l) {
+         return s.Offset() <= 1 + l.stout || (s.row + s.Offset() / 2) % (l.half + 1) < l.half;
+     }},
 }};
 
 } // namespace

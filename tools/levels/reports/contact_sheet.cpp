@@ -26,14 +26,17 @@ const char* RingOf(ShieldType shield) {
 }
 
 std::string DrawBall(const BallGroup& ball, bool isTarget, float x, float y) {
-    const char* fill = Zorvik::Utils::IsColorBall(ball.Type()) ? kColors.at(ball.Subtype()) : isTarget ? "#8a5a2b" : "#c8c8c8";
+    const char* fill = Zorvik::Utils::IsColorBall(ball.Type()) ? kColors.at(ball.Subtype())
+                       : isTarget                              ? "#8a5a2b"
+                                                               : "#c8c8c8";
     const float radius = ball.Shield() == ShieldType::None ? kRadius : kRadius - 1.5f;
-    std::string svg = fmt::format(R"(<circle cx="{}" cy="{:.1f}" r="{}" fill="{}" stroke="{}" stroke-width="3"/>)", x, y,
-                                  radius, fill, RingOf(ball.Shield()));
+    std::string svg = fmt::format(R"(<circle cx="{}" cy="{:.1f}" r="{}" fill="{}" stroke="{}" stroke-width="3"/>)", x,
+                                  y, radius, fill, RingOf(ball.Shield()));
     if (isTarget)
         svg += fmt::format(R"(<circle cx="{}" cy="{:.1f}" r="3.5" fill="white"/>)", x, y);
     else if (ball.Type() != BallType::ColorBall)
-        svg += fmt::format(R"(<text x="{}" y="{:.1f}" font-size="9">{}</text>)", x, y + 3, static_cast<int>(ball.Type()));
+        svg +=
+            fmt::format(R"(<text x="{}" y="{:.1f}" font-size="9">{}</text>)", x, y + 3, static_cast<int>(ball.Type()));
     return svg;
 }
 

@@ -38,7 +38,8 @@ std::string DrawStrip(const TuningTable& table, int firstLevel) {
         fitted += fmt::format("{},{:.0f} ", X(number), Y(tuning.fitted));
         random += fmt::format("{},{:.0f} ", X(number), Y(tuning.random));
         if (tuning.fresh.plays > 0)
-            svg += fmt::format(R"(<circle cx="{}" cy="{:.0f}" r="2" fill="{}"/>)", X(number), Y(tuning.fresh), kFreshColor);
+            svg += fmt::format(R"(<circle cx="{}" cy="{:.0f}" r="2" fill="{}"/>)", X(number), Y(tuning.fresh),
+                               kFreshColor);
         if (number % 10 == 0)
             svg += fmt::format(R"(<text x="{}" y="14" text-anchor="middle">{}</text>)", X(number), number);
     }
@@ -60,8 +61,8 @@ std::string DrawWinRatePlot(const TuningTable& table) {
         kLevelsPerStrip * kLevelWidth + 2 * kMargin, kStrips * (kStripHeight + kMargin) + kMargin, kFittedColor,
         sample.fitted.plays, kFreshColor, sample.fresh.plays, kRandomColor, sample.random.plays);
     for (int strip = 0; strip < kStrips; ++strip)
-        svg += fmt::format("\n<g transform=\"translate({} {})\">{}</g>", kMargin, (strip + 1) * (kStripHeight + kMargin),
-                           DrawStrip(table, strip * kLevelsPerStrip + 1));
+        svg += fmt::format("\n<g transform=\"translate({} {})\">{}</g>", kMargin,
+                           (strip + 1) * (kStripHeight + kMargin), DrawStrip(table, strip * kLevelsPerStrip + 1));
     return svg + "</svg>\n";
 }
 

@@ -24,7 +24,8 @@ TestPlayer::TestPlayer() {
 Playtest::BotResult TestPlayer::PlayShipped(const Slot& slot, int userType, int seed, Playtest::BotSkill skill) {
     try {
         DataManager::SetUserType(userType);
-        m_driver.Run(fmt::format("level {} {} {}", slot.number, Zorvik::Utils::GetLevelModeName(slot.mode), slot.series));
+        m_driver.Run(
+            fmt::format("level {} {} {}", slot.number, Zorvik::Utils::GetLevelModeName(slot.mode), slot.series));
         Engine::Random::Generator() = Chance(seed);
         m_driver.Chance() = Chance(~seed);
         return RunBot(m_driver, skill, Playtest::BotStop::AtVerdict);

@@ -14,7 +14,8 @@ public:
     TestPlayer();
 
     // The level that the game loads for the slot when the player is of that type.
-    Playtest::BotResult PlayShipped(const Slot& slot, int userType, int seed, Playtest::BotSkill skill = Playtest::BotSkill::Careful);
+    Playtest::BotResult PlayShipped(const Slot& slot, int userType, int seed,
+                                    Playtest::BotSkill skill = Playtest::BotSkill::Careful);
     // Another level in the slot's place, with its own moves. From then on that number has no shipped level.
     Playtest::BotResult Play(const Slot& slot, LevelData& level, int seed,
                              Playtest::BotSkill skill = Playtest::BotSkill::Careful);

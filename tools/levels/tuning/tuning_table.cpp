@@ -16,7 +16,9 @@ constexpr char kHeading[] = "level,draft,moves,star 1,star 2,star 3,seed,plays,w
                             "fresh wins,random plays,random wins\n";
 
 auto Fields(auto& t) {
-    return std::array{&t.draft, &t.moves, &t.stars[0], &t.stars[1], &t.stars[2], &t.seed, &t.fitted.plays, &t.fitted.wins, &t.threeStarWins, &t.fresh.plays, &t.fresh.wins, &t.random.plays, &t.random.wins};
+    return std::array{&t.draft,      &t.moves,        &t.stars[0],    &t.stars[1],      &t.stars[2],
+                      &t.seed,       &t.fitted.plays, &t.fitted.wins, &t.threeStarWins, &t.fresh.plays,
+                      &t.fresh.wins, &t.random.plays, &t.random.wins};
 }
 
 std::string Line(std::string line, const Tuning& tuning) {

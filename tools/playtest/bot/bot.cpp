@@ -48,9 +48,10 @@ public:
             for (int i = 0; plan && i < plan->swaps; ++i) {
                 m_driver.Tap("swap");
                 if (!WaitForTurn())
- return m_result;
+                    return m_result;
             }
-            Shoot(m_driver, plan ? plan->angle : m_driver.Chance().Range(CannonInput::kMinAngle, CannonInput::kMaxAngle));
+            Shoot(m_driver,
+                  plan ? plan->angle : m_driver.Chance().Range(CannonInput::kMinAngle, CannonInput::kMaxAngle));
         }
         return m_result;
     }
@@ -77,7 +78,9 @@ private:
         if (!board || m_result.won)
             return;
         m_result.shots = board->Cannon()->ShootedBallCount();
-        m_result.won = m_stop == BotStop::AtVerdict ? HasBeenSwept(*board) : Zorvik::GameManager::s_Instance()->State() == Zorvik::GameState::Win;
+        m_result.won = m_stop == BotStop::AtVerdict
+                           ? HasBeenSwept(*board)
+                           : Zorvik::GameManager::s_Instance()->State() == Zorvik::GameState::Win;
         m_result.score = static_cast<int>(board->Logic()->ScoreHandler().CurrentScore());
     }
 

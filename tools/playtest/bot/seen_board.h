@@ -52,7 +52,8 @@ public:
 
     template <class Visit>
     void ForNeighbours(int cell, Visit visit) const {
-        static constexpr std::array<std::pair<int, int>, 6> kSteps{{{-1, -1}, {-1, 1}, {0, -2}, {0, 2}, {1, -1}, {1, 1}}};
+        static constexpr std::array<std::pair<int, int>, 6> kSteps{
+            {{-1, -1}, {-1, 1}, {0, -2}, {0, 2}, {1, -1}, {1, 1}}};
         for (const auto& [down, right] : kSteps) {
             const int column = cell % m_columns + right;
             const int neighbour = cell + down * m_columns + right;
