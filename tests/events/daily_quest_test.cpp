@@ -1,7 +1,7 @@
 #include "events/event_series_test.h"
 
-#include "engine/ui/image.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "events/daily_quest/gui_daily_quest_node.h"
 #include "events/daily_quest/gui_side_menu_daily_quest.h"
 #include "map/map_controller.h"
