@@ -114,6 +114,10 @@ TEST_F(ShippedTexts, EventsFitTheMapsThatShowThem) {
         }
         if (Zorvik::Utils::IsSpecialQuestEvent(event.name)) {
             EXPECT_LE(event.progressPoints.back(), kLongestEventSeries);
+            // Each point is one won level of the event's own series.
+            const LevelMode mode = Zorvik::Utils::GetLevelModeByName(event.name);
+            for (int level = 1; level <= event.progressPoints.back(); ++level)
+                EXPECT_NE(Zorvik::Utils::LoadLevelDataById(level, mode, event.levelFileNamePrefix), nullptr) << level;
         }
     }
 
