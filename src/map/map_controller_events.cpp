@@ -187,7 +187,7 @@ void MapController::ShowRunningQuest(const EventInstance& eventAtt, std::string_
     if (eventAtt)
         ShowQuestEventPopup(eventAtt, PopupAction::NORMAL, !kKeepDuplicate);
     else
-        Logger::d("{} Event Null", nameInLog);
+        Logger::e("{} Event Null", nameInLog);
 }
 
 void MapController::ShowUnlockLevelEventPopup() {
@@ -241,7 +241,7 @@ void MapController::ShowPiggyBankAnnouncementPopup() {
 void MapController::ShowDungeonEventPopup(std::string_view eventName) {
     const EventInstance eventAtt = LiveEvents().GetEventAttributeByName(eventName);
     if (!eventAtt) {
-        Logger::d("{} Event Null", eventName);
+        Logger::e("{} Event Null", eventName);
         return;
     }
     if (Popups().GetScreenByName<GUIDungeonEventPopup>(POPUP_DUNGEON_EVENT).Configure(eventAtt))

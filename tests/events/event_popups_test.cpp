@@ -101,6 +101,31 @@ TEST_F(EventPopups, TheFirstGiftIsPaidAndThenTheTrailIsShownOnce) {
     EXPECT_EQ(NextPopup(), "");
 }
 
+// The road's gifts have no time limit, so they end with the last one.
+TEST_F(EventPopups, TheLastGiftOfTheRoadIsPaidOnceAndNoneFollows) {
+    Begin(699, {"unlock_level"});
+    Play("set shown_unlock_level_tutorial 1\nmap");
+    ASSERT_EQ(NextPopup(), "");
+    const EventInstance gifts = LiveEvents().GetUnlockLevelEventAttribute();
+    const int last = LiveEvents().GetEventByAttribute(gifts)->ConditionCount() - 1;
+    ASSERT_EQ(gifts->progress, last);
+
+    Win(700);
+    LeaveForMap();
+    ASSERT_EQ(NextPopup(), POPUP_QUEST_REWARD_EVENT);
+    const int coins = Rewards::Coins();
+    const int rainbows = PlayerPrefUtils::GetInt("booster_amount_rainbow");
+    Play("check text You beat level 700!\ntap continue\nwait 2");
+    EXPECT_EQ(Rewards::Coins(), coins + 1000);
+    EXPECT_EQ(PlayerPrefUtils::GetInt("booster_amount_rainbow"), rainbows + 5);
+
+    Play("restart\nmap");
+    EXPECT_EQ(NextPopup(), "");
+    EXPECT_EQ(LiveEvents().GetUnlockLevelEventAttribute()->progress, last + 1);
+    EXPECT_EQ(Rewards::Coins(), coins + 1000);
+    Play("check-log");
+}
+
 TEST_F(EventPopups, EachQueuedRewardAndReminderIsShownOnceAndTheLastMilestoneEndsTheEvent) {
     Begin(14, {"save_baby_flumos", "collect_star"});
     SetProgress("save_baby_flumos", 0, 32);

@@ -144,10 +144,10 @@ void DungeonMapController::ShowEventRewardPopup(const EventInstance& eventAtt) {
 
     auto& popup = Popups().GetScreenByName<GUIQuestRewardPopup>(Const::POPUP_QUEST_REWARD_EVENT);
     popup.ConfigureData(eventAtt->eventName);
-    popup.ConfigureDelegates([this](GUIQuestRewardPopup::State state) {
+    popup.ConfigureDelegates(WhileAlive([this](GUIQuestRewardPopup::State state) {
         if (state == GUIQuestRewardPopup::State::CONTINUE)
             ShowLevelSelectPopup();
-    });
+    }));
     Popups().AddPopup(Const::POPUP_QUEST_REWARD_EVENT, PopupAction::NORMAL, true);
 }
 
