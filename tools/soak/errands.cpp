@@ -25,9 +25,18 @@ void FillTheBank() {
     LiveEvents().SaveActivedEvents();
 }
 
-void SaveEightFlumos() {
-    LiveEvents().GetEventSaveFlumoAttribute()->progressPoint = 8;
+void SaveFlumos(int points) {
+    LiveEvents().GetEventSaveFlumoAttribute()->progressPoint = points;
     LiveEvents().SaveActivedEvents();
+}
+
+void SaveEightFlumos() {
+    SaveFlumos(8);
+}
+
+// One more Flumo reaches the first goal.
+void SaveSevenFlumos() {
+    SaveFlumos(7);
 }
 
 void ComeSixDaysInARow() {
@@ -41,6 +50,7 @@ void InstallAnUpdate() {
 constexpr Errand kErrands[] = {
     {"wins the first level", 0, nullptr, nullptr},
     {"wins a level with a gift box", 5, nullptr, nullptr},
+    {"wins a level that reaches a quest's goal", 5, nullptr, nullptr, kSameDay, SaveSevenFlumos},
     {"doubles a quest's reward", 7, POPUP_QUEST_REWARD_EVENT, "click video\nclick close", kSameDay, SaveEightFlumos},
     {"doubles the daily gift", 7, POPUP_DAILY_REWARDS, "click video\nclick close", kNextDay},
     {"opens the seventh day's bonus", 7, POPUP_DAILY_REWARDS, "click collect", kNextDay, ComeSixDaysInARow},
