@@ -118,6 +118,7 @@ TEST_F(ContinuePopupsTest, OfflineWithTooFewCoinsTheOfferComesBackAndStillAnswer
     RunOut();
     Play("network off\nclick buy\nuntil popup \"No Connection Popup\"\ntap close");
     Play(kUntilOffer);
+    EXPECT_EQ(Moves(), 0);
     Play("tap close");
     Play(kUntilLost);
     Play("expect gold 49");
