@@ -214,13 +214,20 @@ TEST_F(BallRulesTest, AGiftTakesOneShotToUnwrapAndASecondToSetOff) {
     ExpectNothingLeftBehind();
 }
 
-TEST_F(BallRulesTest, AFireballGrowsFromNothingWithItsFlames) {
+TEST_F(BallRulesTest, AFireballGrowsAndShrinksWithItsFlames) {
     OpenEndless("B . . . . fire . . . . .");
     const auto fireball = At<ExplodingBallView>(0, 5);
+    const Node& flames = fireball->idleParticle->GetNode();
+    const float cell = fireball->Size().x;
+    // From nothing, as in the cannon; then up and down again, as a booster that the player is given flies to it.
     fireball->GetNode().SetLocalScale(0);
-    fireball->DoScale({1, 1}, 0.2f);
-    driver.Wait(0.3);
-    EXPECT_EQ(fireball->idleParticle->GetNode().WorldScale(), fireball->Size());
+    for (const float size : {1.0f, 1.5f, 1.0f}) {
+        fireball->DoScale(Vec2{size}, 0.2f);
+        driver.Wait(0.1);
+        EXPECT_GT(flames.WorldScale().x, 0.5f * cell) << "the flames must not flicker";
+        driver.Wait(0.2);
+        EXPECT_FLOAT_EQ(flames.WorldScale().x, size * cell);
+    }
 }
 
 TEST_F(BallRulesTest, APartingCloudStopsNoShot) {
