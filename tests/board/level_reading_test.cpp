@@ -112,6 +112,7 @@ TEST_F(LevelFiles, ABrokenLevelIsLoggedAndNotLoaded) {
         withBall(R"({"group": [{"x": 6, "y": 0}]})"),
         withBall(R"({"group": [{"x": -1, "y": 1}]})"),
         withBall(R"({"group": [{"x": 0, "y": 2}]})"),
+        withBall(R"({"group": [{"x": 1, "y": 0}]})"),
     };
     for (const std::string& fields : broken) {
         const Engine::Log::Capture errors;

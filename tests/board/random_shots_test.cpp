@@ -14,6 +14,7 @@ constexpr int kRuns = 10;
 constexpr int kBoardsPerRun = 25;
 constexpr int kShotsPerBoard = 40;
 constexpr double kLongestTurnSeconds = 30;
+constexpr float kWideShare = 0.05f;
 
 using Balls = std::set<const BaseBallView*>;
 
@@ -44,11 +45,15 @@ std::string RandomBoard(Engine::RandomGenerator& chance) {
     std::string board;
     std::set<std::pair<int, int>> filled;
     for (int row = 0; row < rows; ++row) {
+        std::string previous = ".";
         for (int col = row % 2; col < 2 * width - 1; col += 2) {
             const bool hangs = row == 0 || filled.contains({row - 1, col - 1}) || filled.contains({row - 1, col + 1});
             if (hangs && chance.Value() < 0.85f)
                 filled.insert({row, col});
-            board += filled.contains({row, col}) ? ball() + " " : ". ";
+            // Now and then a ball two cells wide.
+            const bool widens = previous.find_first_of(".=>") == std::string::npos && chance.Value() < kWideShare;
+            previous = !filled.contains({row, col}) ? "." : widens ? "=" : ball();
+            board += previous + " ";
         }
         board += "\n";
     }
@@ -64,6 +69,7 @@ protected:
         Balls removed;
         Playtest::Shoot(driver, degrees);
         EXPECT_FALSE(Board().IsWaitingForShot()) << "nothing was fired";
+        fired += !Board().IsWaitingForShot();
         const auto hasEnded = [&] {
             for (const auto* list : {&Logic().ShouldPopBalls(), &Logic().ShouldDropBalls()})
                 for (const Ref<BaseBallView>& ball : *list)
@@ -80,20 +86,30 @@ protected:
                 << "cell " << cell;
     }
 
-    // By where the balls are seen, not by the grid's own idea of neighbours.
+    // By where the balls are seen, not by the grid's own idea of neighbours. A wide ball is seen by each of its cells'
+    // colliders, and one of them that is held holds them all.
     static void ExpectNoneFloating() {
         const BoardScaler& scaler = *Board().Scaler();
         const float touching = scaler.GetColumnWidth() * 1.01f;
-        std::vector<Vec2> held;
-        std::vector<Vec2> loose;
+        using Places = std::vector<Vec2>;
+        std::vector<Places> held;
+        std::vector<Places> loose;
         for (const Ref<BaseBallView>& ball : Logic().Balls()) {
-            const Vec2 position = ball->GetNode().LocalPosition();
+            Places places;
+            for (const Ref<BaseCollider>& collider : ball->Colliders())
+                places.push_back(ball->GetNode().LocalPosition() + collider->GetNode().Position() -
+                                 ball->GetNode().Position());
             const bool holdsItself =
-                position.y > scaler.GetPosYByHexRow(0) - 0.01f || ball->Type() == BallType::CloudBall;
-            (holdsItself ? held : loose).push_back(position);
+                ball->Type() == BallType::CloudBall ||
+                std::ranges::any_of(places, [&](Vec2 place) { return place.y > scaler.GetPosYByHexRow(0) - 0.01f; });
+            (holdsItself ? held : loose).push_back(places);
         }
         for (std::size_t i = 0; i < held.size(); ++i) {
-            const auto touches = [&, holder = held[i]](Vec2 ball) { return Engine::Distance(holder, ball) < touching; };
+            const auto touches = [&, holder = held[i]](const Places& ball) {
+                return std::ranges::any_of(holder, [&](Vec2 from) {
+                    return std::ranges::any_of(ball, [&](Vec2 to) { return Engine::Distance(from, to) < touching; });
+                });
+            };
             std::ranges::copy_if(loose, std::back_inserter(held), touches);
             std::erase_if(loose, touches);
         }
@@ -104,15 +120,21 @@ protected:
         EXPECT_EQ(Logic().CellCount(), Logic().Rows() * Logic().Cols());
         for (int cell = 0; cell < Logic().CellCount(); ++cell) {
             if (const Ref<BaseBallView> ball = Logic().BallAt(cell)) {
-                const Vec2 center = Board().Scaler()->GetBallPosByHexIndex(cell);
-                const bool isShown = ball->GetNode().IsActive() && ball->IndexGroup() == std::vector{cell} &&
+                const std::vector<int>& cells = ball->IndexGroup();
+                const auto place = std::ranges::find(cells, cell);
+                const Vec2 center = Board().Scaler()->GetGroupRectByHexIndex(cells).Center();
+                const bool isWhole = std::ranges::all_of(cells, [&](int its) { return Logic().BallAt(its) == ball; });
+                const bool isShown = ball->GetNode().IsActive() && place != cells.end() && isWhole &&
                                      Engine::Distance(ball->GetNode().LocalPosition(), center) < 0.01f;
                 const bool canBeHit =
-                    isShown && ball->Colliders().at(0)->GetNode().Get<Engine::Collider>()->IsEnabled();
+                    isShown && cells.size() == ball->Colliders().size() &&
+                    ball->Colliders().at(place - cells.begin())->GetNode().Get<Engine::Collider>()->IsEnabled();
                 EXPECT_TRUE(canBeHit && !ball->Damage().IsHit()) << ToString(ball->Type()) << " in cell " << cell;
             }
         }
     }
+
+    int fired = 0;
 
     void ExpectNoViewLeftOver() {
         driver.Wait(4);
@@ -144,6 +166,9 @@ TEST_P(RandomShots, KeepTheBoardSound) {
         ExpectNoViewLeftOver();
         EXPECT_THAT(driver.TakeErrorLines(), testing::IsEmpty());
     }
+    // Every shot of the run was played: the ten runs make ten thousand.
+    RecordProperty("shots", fired);
+    EXPECT_EQ(fired, kBoardsPerRun * kShotsPerBoard);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomShots, testing::Range(0, kRuns));

@@ -98,9 +98,15 @@ TEST_F(ShippedTexts, APlayerWhoRacesAheadWaitsForAtMostThreeRowsInTheWinPopup) {
 
 TEST_F(ShippedTexts, EventsFitTheMapsThatShowThem) {
     EventRemoteConfigures& events = Config().EventConfigures();
+    // Without a group of priority 1 the map shows no up-coming events.
+    EXPECT_THAT(events.configures, Contains(Field(&EventRemoteData::priority, 1)));
     for (const EventRemoteData& event : events.configures) {
         SCOPED_TRACE(event.name);
         EXPECT_TRUE(std::ranges::is_sorted(event.triggerLevels));
+        // The bank and the tree run beside everything else, and must not hold back the events of a tier.
+        if (event.name == Const::RM_EVENT_NAME_PIGGY_BANK || event.name == Const::RM_EVENT_NAME_MONEY_TREE) {
+            EXPECT_EQ(event.priority, EventRemoteData::kIndependent);
+        }
         for (const EventConditionData& milestone : event.conditions)
             ExpectGrantable(milestone.rewards);
         if (event.name == Const::RM_EVENT_NAME_TOURNAMENT) {
@@ -108,12 +114,18 @@ TEST_F(ShippedTexts, EventsFitTheMapsThatShowThem) {
         }
         if (Zorvik::Utils::IsSpecialQuestEvent(event.name)) {
             EXPECT_LE(event.progressPoints.back(), kLongestEventSeries);
+            // Each point is one won level of the event's own series.
+            const LevelMode mode = Zorvik::Utils::GetLevelModeByName(event.name);
+            for (int level = 1; level <= event.progressPoints.back(); ++level)
+                EXPECT_NE(Zorvik::Utils::LoadLevelDataById(level, mode, event.levelFileNamePrefix), nullptr) << level;
         }
     }
 
     // The map cannot be dragged before the first gift is paid, and has five gift boxes for its thirty nodes.
     const EventRemoteData* gifts = events.GetEventByAttribute(events.GetUnlockLevelEventAttribute());
     ASSERT_NE(gifts, nullptr);
+    EXPECT_THAT(gifts->triggerLevels, ElementsAre(0));
+    EXPECT_EQ(gifts->priority, EventRemoteData::kIndependent);
     EXPECT_LT(gifts->duration, 0);
     EXPECT_EQ(gifts->progressPoints.front(), 1);
     for (std::size_t sixth = 5; sixth < gifts->progressPoints.size(); ++sixth)

@@ -1,7 +1,9 @@
 #include "events/event_series_test.h"
 
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "events/daily_quest/gui_daily_quest_node.h"
+#include "events/daily_quest/gui_side_menu_daily_quest.h"
 #include "map/map_controller.h"
 
 namespace {
@@ -146,6 +148,15 @@ TEST_F(DailyQuestTest, AFreeSkipCompletesAQuestOfSeveralPoints) {
     quest.time = 3;
     quest.payToSkipProgressPrize = 0;
     Play("tap skip\nwait 0.1\nexpect gold 0\ntap claim\nwait 0.1\nexpect gold 40");
+}
+
+TEST_F(DailyQuestTest, TheSideMenusPageCountsDownTheWaitForTheNextQuest) {
+    OpenPage(1, 1, 0);
+    ASSERT_EQ(Footer(), "skip_wait");
+    const Ref<Text> countdown = Node::Root().GetAllInChildren<GUISideMenu_DailyQuest>().at(0)->nextQuestTimeText;
+    const std::string before = countdown->GetText();
+    Play("wait 61");
+    EXPECT_THAT(countdown->GetText(), testing::AllOf(testing::HasSubstr("h:"), testing::Ne(before)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/persistence/data_manager.h"
 #include "core/remote_config/remote_config_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton.h"
 #include "playtest/driver.h"
 #include "ui/global/global_ui_manager.h"
 
@@ -43,6 +44,20 @@ TEST(HomeManagerTest, LoadingWorksOutWhoIsBackAndAfterHowLong) {
         EXPECT_EQ(DataManager::DayBack(), c.dayBack + 2);
         EXPECT_EQ(DataManager::TimeSleep(), 2);
     }
+}
+
+TEST(HomeManagerTest, TheTitleComesWithThePlayButtonAndStays) {
+    Playtest::Driver driver;
+    driver.Run("until text Loading");
+    const Ref<HomeManager> home = Node::FindComponent<HomeManager>();
+    EXPECT_FALSE(home->logoAnimation->GetNode().IsActive());
+
+    driver.Run("until button play");
+    EXPECT_TRUE(home->logoAnimation->GetNode().IsActive());
+    EXPECT_EQ(home->logoAnimation->CurrentClip(), "animation");
+    driver.Wait(home->logoAnimation->Duration("animation") + 5);
+    EXPECT_TRUE(home->logoAnimation->GetNode().IsActive());
+    EXPECT_EQ(home->logoAnimation->CurrentClip(), "animation2");
 }
 
 TEST(HomeManagerTest, TheDeviceLanguageIsCutDownToOneOfTheGames) {

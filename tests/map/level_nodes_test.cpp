@@ -38,6 +38,29 @@ TEST_F(LevelNodes, ShowTheStarsLocksAndAvatarOfTheSaveAfterARestart) {
     EXPECT_FALSE(NodeOf(42)->VCollider()->IsEnabled());
 }
 
+TEST_F(LevelNodes, WinLevelAfterLevelByNextAndFindTheMapAsItWasAfterARestart) {
+    Launch(0, "set SAVE_FIRST_TIME_CLICK_PLAY 1\nset shown_unlock_level_tutorial 1");
+    Play("click level_1\nuntil popup Popup_LevelSelect\ntap play");
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        Play(fmt::format("bot\nuntil popup Win Popup\nexpect SAVE_HIGHEST_LEVEL {}\nwait 8\ntap next\n"
+                         "until scene Map\nuntil popup Popup_LevelSelect\ncheck text Level {}",
+                         level, level + 1));
+        if (level == 1)
+            Play("tap play");
+    }
+    const std::array<int, 2> stars{DataManager::GetStarsByLevel(1), DataManager::GetStarsByLevel(2)};
+    EXPECT_THAT(stars, testing::Each(testing::Gt(0)));
+
+    Play("restart\nmap");
+    EXPECT_EQ(StarsOn(*NodeOf(1)), stars[0]);
+    EXPECT_EQ(StarsOn(*NodeOf(2)), stars[1]);
+    EXPECT_EQ(StarsOn(*NodeOf(3)), -1);
+    EXPECT_EQ(Node::FindByName("Avatar")->Position(), MapRoad::Shipped().LevelPositions()[2]);
+    EXPECT_TRUE(NodeOf(3)->VCollider()->IsEnabled());
+    EXPECT_FALSE(NodeOf(4)->VCollider()->IsEnabled());
+}
+
 TEST_F(LevelNodes, ADragFromEndToEndShowsEveryLevelOnceAndInOrder) {
     Launch(MapRoad::kLevelCount, "", {.screenSize = {720, 1600}});
     const std::vector<Vec2>& places = MapRoad::Shipped().LevelPositions();

@@ -72,7 +72,8 @@ protected:
 
     // "A" queues that popup; "A!" forces it, "A^" opens it on top, "A>" makes it the next, "A+" keeps duplicates, and
     // "A=" shows it past the queue. A "@" before any of these waits for the last moment of the current popup's exit.
-    // "." lets all settle, "," passes a third of a second, "x" answers, "hide" and "all" call Hide and HideAll.
+    // "." lets all settle, "," passes a third of a second, "x" answers, "xx" taps the current popup's close button
+    // twice in one frame, "hide" and "all" call Hide and HideAll.
     void Do(const std::string& word) {
         static const std::map<char, PopupAction> kActions{{'!', PopupAction::FORCE},
                                                           {'^', PopupAction::FORCE_WITHOUT_CLOSE_PREV_POPUP},
@@ -83,6 +84,9 @@ protected:
             Step(20);
         else if (word == "x")
             EXPECT_TRUE(Answer());
+        else if (word == "xx")
+            for (int tap = 0; tap < 2; ++tap)
+                manager->Current()->cancelSelection.As<Button>()->Submit();
         else if (word == "hide")
             manager->Hide();
         else if (word == "all")
@@ -134,6 +138,8 @@ TEST_F(ScreenManagerTest, EveryQueuedPopupIsShownAndAnswered) {
         {"queued from the closing one's callback", "A . @B x", "AB", "AB"},
         {"queued again from its own callback", "A . @A x", "AA", "AA"},
         {"a Hide with nothing to hide", "hide A", "A", "A"},
+        {"a double tap", "A B . xx", "AB", "AB"},
+        {"a double tap on one that was forced", "A . B! . xx", "ABA", "BA"},
         {"a Hide before the first tick", "A hide", "A", "A"},
         {"a Hide during the slide", "A , hide", "A", "A"},
         {"HideAll before the first tick", "A B all", "AB", "AB"},

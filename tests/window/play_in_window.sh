@@ -34,9 +34,11 @@ repeat_until() {
     done
 }
 
-# The middle is where a popup's button stands; without a popup each click is a shot.
+# The middle is where a popup's button stands, and the upper right its close button, which declines an offer of
+# more moves; without a popup each click is a shot.
 shoot() {
     for y in 64 74; do click 50 $y; done
+    click 88 23
     click $((20 + RANDOM % 60)) 40
 }
 

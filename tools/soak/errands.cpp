@@ -48,7 +48,8 @@ constexpr Errand kErrands[] = {
     {"breaks the piggy bank", 10, nullptr, "click piggy_bank\nclick buy", kSameDay, FillTheBank},
     {"skips a daily quest", 16, nullptr, "click daily_quest\nclick skip\nclick claim"},
     {"shakes the money tree", 19, nullptr, "click money_tree\nclick shake", kNextDay},
-    {"renews the money tree", 19, POPUP_RENEW_MONEY_TREE, "click buy\nclick shake", kAfterTheTrial},
+    // The renewal is offered on its own only after some wins in a sitting; the icon offers it at once.
+    {"renews the money tree", 19, nullptr, "click money_tree\nclick continue\nclick buy\nclick shake", kAfterTheTrial},
     {"takes an offer", 21, nullptr, "click sale_off_1\nclick buy"},
     {"buys a booster", 19, nullptr,
      "click level_20\nclick play\nuntil popup Objective Popup\nclick play\nuntil aiming\nclick booster_0\nclick buy"},

@@ -19,6 +19,9 @@ std::shared_ptr<LevelData> NewLevel(std::int64_t rows, std::int64_t columns) {
 int CellIndex(const LevelData& level, std::int64_t row, std::int64_t column) {
     if (row < 0 || row >= level.Rows() || column < 0 || column >= level.Columns())
         throw LevelError(fmt::format("Row {}, column {} lies outside the level", row, column));
+    // Between two cells of a row no ball can sit: the board would never show it.
+    if ((row + column) % 2 != 0)
+        throw LevelError(fmt::format("Row {}, column {} lies between two cells", row, column));
     return static_cast<int>(row * level.Columns() + column);
 }
 

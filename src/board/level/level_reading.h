@@ -22,7 +22,7 @@ namespace LevelReading {
 
 /// Throws LevelError for a size that no board can have.
 std::shared_ptr<LevelData> NewLevel(std::int64_t rows, std::int64_t columns);
-/// Throws LevelError for a place outside the grid.
+/// Throws LevelError for a place outside the grid or between two of its cells.
 int CellIndex(const LevelData& level, std::int64_t row, std::int64_t column);
 /// Puts one ball on all of these cells.
 BallGroup& Place(LevelData& level, BallStats& stats, const std::vector<int>& cells);
