@@ -1,7 +1,9 @@
 // What sets single kinds of ball apart, turn by turn.
 #include "balls/ball_test.h"
 
+#include "balls/ammo/change_ammo_ball_view.h"
 #include "balls/boosters/exploding_ball_view.h"
+#include "balls/boosters/gift_ball_animation.h"
 #include "balls/changing/clock_ball_view.h"
 #include "balls/changing/color_change_ball_view.h"
 #include "balls/changing/egg_ball_view.h"
@@ -10,8 +12,11 @@
 #include "balls/changing/switch_spike_ball_view.h"
 #include "balls/changing/switch_spike_balls_controller.h"
 #include "balls/combo/combo_ball_view.h"
+#include "balls/obstacles/cloud_ball_view.h"
 #include "balls/obstacles/death_ball_view.h"
 #include "balls/obstacles/drum_ball_view.h"
+#include "balls/obstacles/obstacle_ball_view.h"
+#include "balls/obstacles/prickly_ball_view.h"
 #include "balls/quest/defeat_character.h"
 #include "balls/quest/quest_rescue_ball_view.h"
 #include "balls/rescue/rescue_ball_view.h"
@@ -35,6 +40,25 @@ protected:
     template <class View>
     static Skeleton& Figure(Ref<View> view) {
         return *view->character->characterAnimation;
+    }
+
+    template <class Character>
+    static Ref<Character> FigureOf(BallType type) {
+        const auto& records = BallsConfigure::Shipped().Balls;
+        const auto stats = std::ranges::find(records, type, &BallStats::Type);
+        return BoardSpawner::Instance().SpawnBall(*stats, {}, {}).GetNode().GetInChildren<Character>(true);
+    }
+    template <class Character>
+    static Ref<Character> FigureOf(const char* path) {
+        return BoardSpawner::Instance().SpawnOutsidePool(path).Get<Character>();
+    }
+    template <class Character>
+    static void ExpectOwnClips(Ref<Character> figure,
+                               std::initializer_list<std::type_identity_t<std::string Character::*>> clips) {
+        ASSERT_TRUE(figure);
+        const Skeleton& skeleton = *figure->characterAnimation;
+        for (const auto clip : clips)
+            EXPECT_TRUE(skeleton.HasClip(*figure.*clip)) << skeleton.Name() << " has no \"" << *figure.*clip << '"';
     }
 };
 
@@ -214,13 +238,20 @@ TEST_F(BallRulesTest, AGiftTakesOneShotToUnwrapAndASecondToSetOff) {
     ExpectNothingLeftBehind();
 }
 
-TEST_F(BallRulesTest, AFireballGrowsFromNothingWithItsFlames) {
+TEST_F(BallRulesTest, AFireballGrowsAndShrinksWithItsFlames) {
     OpenEndless("B . . . . fire . . . . .");
     const auto fireball = At<ExplodingBallView>(0, 5);
+    const Node& flames = fireball->idleParticle->GetNode();
+    const float cell = fireball->Size().x;
+    // From nothing, as in the cannon; then up and down again, as a booster that the player is given flies to it.
     fireball->GetNode().SetLocalScale(0);
-    fireball->DoScale({1, 1}, 0.2f);
-    driver.Wait(0.3);
-    EXPECT_EQ(fireball->idleParticle->GetNode().WorldScale(), fireball->Size());
+    for (const float size : {1.0f, 1.5f, 1.0f}) {
+        fireball->DoScale(Vec2{size}, 0.2f);
+        driver.Wait(0.1);
+        EXPECT_GT(flames.WorldScale().x, 0.5f * cell) << "the flames must not flicker";
+        driver.Wait(0.2);
+        EXPECT_FLOAT_EQ(flames.WorldScale().x, size * cell);
+    }
 }
 
 TEST_F(BallRulesTest, APartingCloudStopsNoShot) {
@@ -275,6 +306,56 @@ TEST_F(BallRulesTest, EveryRecordCanBeShownAndTheFoxHasAllItsClips) {
     for (const BallStats& stats : BallsConfigure::Shipped().Balls)
         BoardSpawner::Instance().SpawnBall(stats, {}, {}).Despawn();
     Play("check-log");
+}
+
+// A clip that only some other skeleton has passes the check of every name in the code, and fails when it is played.
+TEST_F(BallRulesTest, EveryCharacterFindsItsClipsInItsOwnSkeleton) {
+    OpenEndless("B");
+    using Queued = BaseCharacterAnimation;
+    ExpectOwnClips(
+        FigureOf<ClockBallAnimation>(BallType::ClockBall),
+        {&Queued::idleAnimation, &ClockBallAnimation::warningAnimation, &ClockBallAnimation::alertAnimation});
+    ExpectOwnClips(FigureOf<ColorChangeAnimation>(BallType::ColorChangeBall),
+                   {&ColorChangeAnimation::idleAnimation, &ColorChangeAnimation::changeColorAnimation});
+    ExpectOwnClips(FigureOf<EggAnimation>(BallType::EggBall), {&Queued::idleAnimation, &EggAnimation::spawnAnimation});
+    ExpectOwnClips(FigureOf<MaskAnimation>(BallType::MaskOnBall),
+                   {&MaskAnimation::maskIdleAnimation, &MaskAnimation::nonMaskIdleAnimation,
+                    &MaskAnimation::switchMaskAnimation, &MaskAnimation::switchNormalAnimation,
+                    &MaskAnimation::hitAnimation});
+    ExpectOwnClips(FigureOf<SmokeAnimation>(BallType::SmokeBallOnAtStart),
+                   {&Queued::idleAnimation, &SmokeAnimation::sprayAnimation});
+    ExpectOwnClips(FigureOf<SmokeAnimation>(PrefabManager::SmokeAnimation),
+                   {&Queued::idleAnimation, &SmokeAnimation::appearAnimation, &SmokeAnimation::disappearAnimation});
+    ExpectOwnClips(FigureOf<SwitchSpikeAnimation>(BallType::SwitchSpikeOn),
+                   {&SwitchSpikeAnimation::idleMetalAnimation, &SwitchSpikeAnimation::idleNormalAnimation,
+                    &SwitchSpikeAnimation::switchMetalAnimation, &SwitchSpikeAnimation::switchNormalAnimation});
+    ExpectOwnClips(FigureOf<TurtleCharacter>(BallType::ObstacleBall),
+                   {&TurtleCharacter::idleAnimation, &TurtleCharacter::hitAnimation, &TurtleCharacter::appearAnimation,
+                    &TurtleCharacter::swayAnimation});
+    ExpectOwnClips(FigureOf<PrickyCharacter>(BallType::PricklyBall),
+                   {&PrickyCharacter::idleAnimation1, &PrickyCharacter::idleAnimation2,
+                    &PrickyCharacter::attackAnimation, &PrickyCharacter::dieAnimation});
+    ExpectOwnClips(FigureOf<CloudAnimation>(BallType::CloudBall),
+                   {&CloudAnimation::idleAnimation, &CloudAnimation::partedAnimation});
+    ExpectOwnClips(FigureOf<DrumAnimation>(BallType::DrumBall), {&DrumAnimation::reboundAnimation});
+    ExpectOwnClips(FigureOf<GiftBallAnimation>(PrefabManager::GiftBallAnimation),
+                   {&Queued::idleAnimation, &GiftBallAnimation::breakAnimation});
+    for (const BallType type : {BallType::MagicBall, BallType::DarkPowerBall})
+        ExpectOwnClips(FigureOf<MagicBallAnimation>(type),
+                       {&MagicBallAnimation::idleAnimation, &MagicBallAnimation::popAnimation});
+    for (const BallType type : {BallType::AddMovesBall, BallType::RemoveMovesBall})
+        ExpectOwnClips(FigureOf<ChangeAmmoBallAnimation>(type), {&ChangeAmmoBallAnimation::idleAnimation});
+    ExpectOwnClips(FigureOf<PumpkinAnimation>(BallType::DeathBall),
+                   {&PumpkinAnimation::idleAnimation, &PumpkinAnimation::deathAnimation});
+    ExpectOwnClips(FigureOf<DefeatCharacter>(BallType::QuestDefeatBall),
+                   {&DefeatCharacter::idleAnimation, &DefeatCharacter::stunningAnimation,
+                    &DefeatCharacter::angryAnimation, &DefeatCharacter::happyAnimation,
+                    &DefeatCharacter::attackAnimation, &DefeatCharacter::loseAnimation,
+                    &DefeatCharacter::winAnimation});
+    ExpectOwnClips(FigureOf<WormCharacter>(BallType::QuestWorm),
+                   {&WormCharacter::idleAnimation, &WormCharacter::idleToSadAnimation,
+                    &WormCharacter::idleToAngryToSadAnimation, &WormCharacter::sadAnimation,
+                    &WormCharacter::sadToIdleAnimation, &WormCharacter::flyAwayAnimation});
 }
 
 } // namespace

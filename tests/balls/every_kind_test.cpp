@@ -43,7 +43,9 @@ const Kind kKinds[] = {
     {.name = "Lightning", .cell = "lightning", .touch = AllPop},
     // The neighbour that the shot's own search has been through is not taken again.
     {.name = "Rainbow", .cell = "rainbow", .touch = AllPop, .extraBalls = 1},
-    {.name = "Gift", .cell = "lightning:gift", .touch = ShotIsLost, .outlastsBlast = true},
+    {.name = "GiftedFireball", .cell = "fire:gift", .touch = ShotIsLost, .outlastsBlast = true},
+    {.name = "GiftedRocket", .cell = "rocket:gift", .touch = ShotIsLost, .outlastsBlast = true},
+    {.name = "GiftedLightning", .cell = "lightning:gift", .touch = ShotIsLost, .outlastsBlast = true},
     {.name = "AddMoves", .cell = "addR", .touch = AllPop, .moves = 2},
     {.name = "RemoveMoves", .cell = "removeR", .touch = AllPop, .moves = -2},
     {.name = "ColorChange", .cell = "changeR", .touch = AllPop},

@@ -9,7 +9,13 @@ AreaExplodingBallView::AreaExplodingBallView()
           {.explosion = PrefabManager::FireballExplodeParticle, .idleParticleOrder = 0, .giftBoxOrder = 1}) {}
 
 Tween AreaExplodingBallView::DoScale(Vec2 toScale, float duration) {
-    Tween::Scale(idleParticle->GetNode().SetLocalScale(0), toScale * Size(), duration);
+    // The flames ride on the ball's scale, and kindle from nothing only in a ball that does. Grown by `toScale` as
+    // well, they would outgrow a ball that swells; snuffed out, they would flicker in a ball that is in sight.
+    Node& flames = idleParticle->GetNode();
+    if (GetNode().LocalScale() == Vec2{0}) {
+        flames.SetLocalScale(0);
+        Tween::Scale(flames, Size(), duration);
+    }
     return BaseBallView::DoScale(toScale, duration);
 }
 
