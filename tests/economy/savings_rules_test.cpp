@@ -83,7 +83,7 @@ TEST_F(PiggyBankRules, StarsFillItToItsCapacityAndBreakingPaysOnce) {
     Initialize();
     VisitMap(20);
     EXPECT_EQ(Bank().currentData->feeBankCapacity, 100);
-    Statistic("level_start");
+    // The restored bank is broken, and the next one chosen by the statistics of now.
     EXPECT_EQ(Bank().Break(), 100);
     EXPECT_EQ(Bank().Break(), 0);
     EXPECT_EQ(Rewards::Coins(), 100);

@@ -1,6 +1,7 @@
 #include "ads/ads_consts.h"
 #include "ads/ads_manager_all.h"
 #include "economy/economy_test.h"
+#include "economy/money_tree/money_tree_configures.h"
 #include "economy/offers/gui_sale_off_icon.h"
 #include "economy/shop/gui_shop_popup.h"
 #include "engine/ui/image.h"
@@ -122,6 +123,25 @@ TEST_F(OfferPopups, ASaleCountsDownOnTheMapUntilItIsTaken) {
     DoubleTap("buy");
     Play("until button shop\nexpect gold 1000\nexpect booster_amount_rainbow 3\nexpect total_purchases_cost 2\n"
          "check no button sale_off_1\nrestart\nmap\nwait 2\ncheck no text Starter Pack");
+}
+
+TEST_F(OfferPopups, ASittingOfFourWinsOffersTheLockedTreeAndThenTheFullBank) {
+    // The trial is over, and the bank waits full.
+    Launch(kTreeLevel, R"(set save_has_shows_more_moves_before 1
+set save_activating_money_tree "{\"trailModeProgress\":3,\"payModeProgress\":0,\"startTime\":1799056800,\"unlockedPayMode\":false,\"endedTrialMode\":true,\"package\":{\"refId\":1,\"id\":[\"lt_2_0\"]}}")");
+    CloseAll();
+    FillBank(900);
+    ASSERT_EQ(RemoteConfigManager::Instance().MoneyTree().GetState(), MoneyTree_State::LOCKED);
+
+    for (const std::string_view offer :
+         {"", "", "Popup_GotNewMoneyTree\nclick close\nuntil popup Popup_RenewMoneyTree", "Popup_PiggyBank"}) {
+        Play("level 2\nbot\nuntil button next\nmap\nwait 3");
+        if (offer.empty())
+            Play("check no popup Popup_GotNewMoneyTree\ncheck no popup Popup_PiggyBank");
+        else
+            Play(fmt::format("until popup {}", offer));
+        CloseAll();
+    }
 }
 
 TEST_F(OfferPopups, TheSaleIconSlidesAwayAndBackAndStopsOnItsLastSecond) {

@@ -47,13 +47,15 @@ void PiggyBankConfigures::Configure() {
     currentData = ParseActivatedPiggyBank();
     if (currentData)
         return;
-    ActionTriggerManager::Instance().UpdateGameProperties();
     HandleConditions();
 }
 
 void PiggyBankConfigures::HandleConditions() {
+    // After a break too, the bank is chosen by the purchase just made and the bank just emptied.
+    ActionTriggerManager& statistics = ActionTriggerManager::Instance();
+    statistics.UpdateGameProperties();
     for (const PiggyBank_Data& bank : configures) {
-        if (ActionTriggerManager::Instance().CheckIfScriptMeetConditions(bank.actionTriggers)) {
+        if (statistics.CheckIfScriptMeetConditions(bank.actionTriggers)) {
             currentData = bank;
             SaveActivatedPiggyBank();
             return;
