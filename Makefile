@@ -7,7 +7,7 @@ XVFB = xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24'
 WITH_DISPLAY = $(if $(DISPLAY),,$(XVFB))
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test test-asan test-tsan test-window soak fuzz tidy check-format format bench packages clean
+.PHONY: run build test test-asan test-tsan test-window soak fuzz tidy gallery check-format format bench packages clean
 
 # $(call compile,PRESET,FOLDER,TARGETS)
 compile = (test -f $(2)/build.ninja || cmake --preset $(1)) && cmake --build $(2) -j$(JOBS) --target $(3)
@@ -57,6 +57,11 @@ fuzz: packages
 tidy: packages
 	@tools/install_packages.sh tools/tidy/packages.txt
 	JOBS=$(JOBS) tools/tidy/run.sh
+
+# The pictures of docs/gallery, played afresh by the tours.
+gallery: build
+	@tools/install_packages.sh tools/gallery/packages.txt
+	tools/gallery/make_gallery.sh build $(JOBS)
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -92,6 +92,9 @@ protected:
             return skins.contains(text) ? "" : "skin";
         if (folder == "Prefabs")
             return Templates::Exists(text) ? "" : "template";
+        // A ball's sound is loaded only when that ball first makes it.
+        if (folder == "sounds")
+            return Resources::Exists(text + (name.Follows({"Numbered("}) ? "_1.ogg" : ".ogg")) ? "" : "sound";
         if (folder != text && Resources::Exists("art/" + folder + ".json"))
             return Sprite::Exists(text) || Resources::Exists("skeletons/" + text + ".json") ? "" : "sprite";
         return {};

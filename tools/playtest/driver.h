@@ -73,6 +73,8 @@ public:
     std::optional<TapTarget> FindButton(std::string_view name) const;
     // Quits in order and starts again on the same save, at the time the clock has reached.
     void Restart();
+    // Takes effect at the next restart.
+    void SetRemoteUrl(std::string url) { m_options.remoteUrl = std::move(url); }
     const Options& GetOptions() const { return m_options; }
     Game& GetGame() { return *m_game; }
     // For the bot and the monkey, apart from the game's own chance.

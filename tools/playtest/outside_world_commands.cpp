@@ -5,6 +5,7 @@
 #include "playtest/driver.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace Playtest {
@@ -38,6 +39,9 @@ void AddOutsideWorldCommands(Driver& driver) {
     driver.AddCommand(
         "ads", [](Driver&, Arguments& arguments, Json&) { Platform::GetAds().SetSupply(ReadAdSupply(arguments)); });
     driver.AddCommand("restart", [](Driver& d, Arguments&, Json&) { d.Restart(); });
+    driver.AddCommand("remote", [](Driver& d, Arguments& arguments, Json&) {
+        d.SetRemoteUrl("file://" + std::filesystem::absolute(arguments.Word()).string());
+    });
     driver.AddCommand("kill", [](Driver&, Arguments&, Json& answer) {
         std::cout << answer.Dump() << std::endl;
         std::_Exit(EXIT_SUCCESS);

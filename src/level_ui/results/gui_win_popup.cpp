@@ -50,8 +50,10 @@ constexpr float kBubbleScale = 0.9f;
 constexpr float kBubbleGrowSeconds = 0.5f;
 constexpr float kBubbleStaySeconds = 10;
 
-constexpr Vec2 kHandOffset{0, 4};
-constexpr float kHandDegrees = -235;
+// The hand reaches up from below and to the right, so that it covers neither the quest above the button nor the
+// bubble's words below it.
+constexpr Vec2 kHandOffset{1.85f, -2.45f};
+constexpr float kHandDegrees = -20;
 constexpr float kHandGrowSeconds = 0.5f;
 constexpr float kHandStaySeconds = 30;
 

@@ -57,7 +57,7 @@ GUIWinPopup& GUIWinPopup::Build(Node& parent) {
     Kit::RoundButton(buttons, "replay", "ui/icon_replay", {-170, -4}).onClick.Connect(&popup, &GUIWinPopup::Replay);
     Button& next = Kit::PillButton(buttons, "next", Kit::Term(LocalizationKeyConsts::BUTTON_NEXT), {68, -4});
     next.onClick.Connect(&popup, &GUIWinPopup::GoToNextLevel);
-    // The hand comes down on the button's right end, clear of the score and of an event's text and count.
+    // The hand taps the button's right end.
     popup.m_continueButtonTrans = Kit::Group(next.GetNode(), "Hand Target", {112, -30});
     popup.m_continueButtonText = Kit::LabelOf(next);
 
