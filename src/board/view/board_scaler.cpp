@@ -5,6 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float kCanvasWidth = 720;
@@ -12,6 +15,8 @@ constexpr float kCanvasWidth = 720;
 constexpr float kRowHeightInBalls = 0.86602545f;
 constexpr float kTopBarRows = 2;
 constexpr float kTopBarHeight = 80;
+// What the cannon's base needs below it on the board.
+constexpr int kRowsBelowCannon = 2;
 
 } // namespace
 
@@ -24,6 +29,7 @@ void BoardScaler::Initialize(int ballsInARow) {
     CalculateBoardSize();
     CalculateBallRadius();
     CalculateRowHeight();
+    KeepCannonOnBoard();
 }
 
 // More balls in a row are smaller balls, and so more rows fit on the screen.
@@ -31,6 +37,18 @@ void BoardScaler::CalculateBoardAttributes(int ballsInARow) {
     for (int* row : {&m_rowAppearInScreen, &m_minRowAppearInScreen, &m_cannonRowPosInMap, &m_dropGroundRowPosInMap,
                      &m_groundBoundingPosInMap})
         *row += ballsInARow - m_defaultBallsInRow;
+}
+
+// Fewer balls in a row are bigger balls, and the board holds fewer rows. On a narrow board (six balls a row or fewer in
+// the layout's shape) the shift of CalculateBoardAttributes would put the cannon at the board's bottom edge or below
+// the screen, where nobody can aim it; there it rises to keep its base on the board, and the ground rises with it.
+void BoardScaler::KeepCannonOnBoard() {
+    const float rowsOnBoard = m_boardHeight / m_rowHeight;
+    if (!std::isfinite(rowsOnBoard) || rowsOnBoard >= static_cast<float>(m_cannonRowPosInMap + kRowsBelowCannon))
+        return;
+    const int rise = m_cannonRowPosInMap + kRowsBelowCannon - static_cast<int>(std::max(rowsOnBoard, 0.0f));
+    for (int* row : {&m_cannonRowPosInMap, &m_dropGroundRowPosInMap, &m_groundBoundingPosInMap})
+        *row -= rise;
 }
 
 void BoardScaler::CalculateBoardSize() {
