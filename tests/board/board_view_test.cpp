@@ -38,6 +38,28 @@ TEST(BoardScaler, FitsTheBoardToAnyScreen) {
     }
 }
 
+// The row positions follow the width of the board, but a narrow board would have its cannon below the screen. A ball a
+// row leaves no room for it but below.
+TEST(BoardScaler, KeepsTheCannonOnTheBoard) {
+    const struct {
+        int ballsInARow, restingRow, cannonRow, dropGroundRow;
+    } cases[] = {{11, 10, 16, 15}, {13, 12, 18, 17}, {9, 8, 14, 13}, {7, 6, 12, 11},
+                 {6, 5, 10, 9},    {4, 3, 6, 5},     {3, 2, 4, 3},   {1, 0, 6, 5}};
+    for (const auto& [ballsInARow, restingRow, cannonRow, dropGroundRow] : cases) {
+        const Engine::World world({.screenSize = {720, 1280}});
+        BoardScaler& scaler = BoardScaler::Instance();
+        scaler.Initialize(ballsInARow);
+        SCOPED_TRACE(ballsInARow);
+        EXPECT_EQ(scaler.RowAppearInScreen(), restingRow);
+        EXPECT_EQ(scaler.CannonRowPosInMap(), cannonRow);
+        EXPECT_EQ(scaler.DropGroundRowPosInMap(), dropGroundRow);
+        EXPECT_NEAR(scaler.GetGroundPositionY() - scaler.GetCannonPositionY(), -3 * scaler.GetRowHeight(), 0.001f);
+        if (ballsInARow > 1) {
+            EXPECT_GE(scaler.GetCannonPositionY() - 1.5f * scaler.GetRowHeight(), -scaler.BoardHeight() / 2);
+        }
+    }
+}
+
 class BoardView : public GridTest {
 protected:
     static Vec2 CenterOf(int cell) { return BoardScaler::Instance().GetBallPosByHexIndex(cell); }

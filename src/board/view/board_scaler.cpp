@@ -5,6 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float kCanvasWidth = 720;
@@ -12,6 +15,9 @@ constexpr float kCanvasWidth = 720;
 constexpr float kRowHeightInBalls = 0.86602545f;
 constexpr float kTopBarRows = 2;
 constexpr float kTopBarHeight = 80;
+// What the cannon's base needs below it on the board, and its barrel between it and the balls at rest.
+constexpr int kRowsBelowCannon = 2;
+constexpr int kRowsBetweenBallsAndCannon = 3;
 
 } // namespace
 
@@ -24,6 +30,7 @@ void BoardScaler::Initialize(int ballsInARow) {
     CalculateBoardSize();
     CalculateBallRadius();
     CalculateRowHeight();
+    KeepCannonOnBoard();
 }
 
 // More balls in a row are smaller balls, and so more rows fit on the screen.
@@ -31,6 +38,23 @@ void BoardScaler::CalculateBoardAttributes(int ballsInARow) {
     for (int* row : {&m_rowAppearInScreen, &m_minRowAppearInScreen, &m_cannonRowPosInMap, &m_dropGroundRowPosInMap,
                      &m_groundBoundingPosInMap})
         *row += ballsInARow - m_defaultBallsInRow;
+}
+
+// Fewer balls in a row are bigger balls, and the board holds fewer rows. On a narrow board (six balls a row or fewer in
+// the layout's shape) the shift of CalculateBoardAttributes would put the cannon at the board's bottom edge or below
+// the screen, where nobody can see or aim it; there it rises to keep its base on the board, and the ground rises with
+// it. It never rises in among the balls: a board of a ball or two a row has no room for it, and keeps it below.
+void BoardScaler::KeepCannonOnBoard() {
+    const float rowsOnBoard = m_boardHeight / m_rowHeight;
+    if (!std::isfinite(rowsOnBoard) || rowsOnBoard >= static_cast<float>(m_cannonRowPosInMap + kRowsBelowCannon))
+        return;
+    const int lowestCannonRow = static_cast<int>(std::max(rowsOnBoard, 0.0f)) - kRowsBelowCannon;
+    const int lowestBallRow = m_rowAppearInScreen - 1;
+    if (lowestCannonRow - lowestBallRow < kRowsBetweenBallsAndCannon)
+        return;
+    const int rise = m_cannonRowPosInMap - lowestCannonRow;
+    for (int* row : {&m_cannonRowPosInMap, &m_dropGroundRowPosInMap, &m_groundBoundingPosInMap})
+        *row -= rise;
 }
 
 void BoardScaler::CalculateBoardSize() {

@@ -61,6 +61,8 @@ public:
     float targetAspectRatio = 9.0f / 16;
 
 private:
+    void KeepCannonOnBoard();
+
     float m_aspectRatio = 0;
     float m_orthographicSize = 0;
     float m_boardWidth = 0;
