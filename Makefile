@@ -39,7 +39,7 @@ soak: packages
 	$(call compile,release,build,soak)
 	$(call compile,asan,build/asan,soak)
 	build/soak journey 60 --runs 3 --jobs $(JOBS)
-	build/soak kills 40 --runs 28 --jobs $(JOBS)
+	build/soak kills 40 --runs 30 --jobs $(JOBS)
 	build/soak rough 15 --runs 400 --jobs $(JOBS)
 	build/asan/soak rough 10 --runs 30 --seed 1001 --jobs $(JOBS)
 

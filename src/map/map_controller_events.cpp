@@ -104,6 +104,7 @@ bool MapController::QueueEventPopups(const EventInstance& eventAtt) {
 
 void MapController::HandleEventTimeOver() {
     LiveEvents().ConfigureActiveEvents();
+    OwedRewards::PayLapsedMilestones();
     ConfigureEventIcon();
     ConfigureUpComingEvents();
     ConfigureGameEvents();

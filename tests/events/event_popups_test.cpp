@@ -239,11 +239,64 @@ TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce
         for (const auto& [name, content] : kills[moment])
             std::ofstream(left.Path() / name) << content;
         driver.emplace(Playtest::Options{.saveFolder = left.Path(), .now = "2027-01-04T11:00:00"});
-        Play("ads empty\nmap");
+        // With the day's gift taken, which would pay coins of its own.
+        Play("ads empty\nset DAILY_LAST_RECEIVED_DAY \"2027-01-06T12:00:00\"\nmap");
         while (!NextPopup().empty())
             Play("tap continue");
         EXPECT_EQ(Rewards::Coins(), coins + 40) << "killed after save " << moment;
         EXPECT_EQ(LiveEvents().GetEventSaveFlumoAttribute()->progress, 1);
+        driver.reset();
+    }
+}
+
+TEST_F(EventPopups, AMilestoneWonAsTheEventRunsOutIsPaidOnceWhereverTheGameStops) {
+    Begin(4, {"save_baby_flumos"});
+    Play("map");
+    ASSERT_EQ(NextPopup(), POPUP_QUEST_EVENT);
+    Play("tap close");
+    ASSERT_EQ(NextPopup(), "");
+    const int coins = Rewards::Coins();
+
+    std::vector<std::map<std::filesystem::path, std::string>> kills;
+    bool wasWon = false;
+    bool isOnMap = false;
+    driver->SetDraw([&] {
+        // The map's first pass ends the event.
+        const EventInstance event = LiveEvents().GetEventSaveFlumoAttribute();
+        if (isOnMap || !std::exchange(wasWon, wasWon || (event && event->progressPoint > 0)))
+            return;
+        if (auto store = ReadStore(save.Path()); kills.empty() || store != kills.back())
+            kills.push_back(std::move(store));
+    });
+    Win(5);
+    // The event's two days are over before the map can show its reward.
+    Play("clock +172801");
+    LeaveForMap();
+    isOnMap = true;
+    ASSERT_EQ(NextPopup(), POPUP_END_EVENT);
+    Play("check text Save Babies has ended\ntap continue");
+    EXPECT_EQ(NextPopup(), "");
+    EXPECT_EQ(Rewards::Coins(), coins + 40);
+    Play("restart\nads empty\nmap");
+    EXPECT_EQ(NextPopup(), "");
+    EXPECT_EQ(Rewards::Coins(), coins + 40);
+    ASSERT_FALSE(kills.empty());
+
+    for (std::size_t moment = 0; moment < kills.size(); ++moment) {
+        driver.reset();
+        const TempFolder left;
+        for (const auto& [name, content] : kills[moment])
+            std::ofstream(left.Path() / name) << content;
+        driver.emplace(Playtest::Options{.saveFolder = left.Path(), .now = "2027-01-06T12:00:00"});
+        // With the day's gift taken, which would pay coins of its own.
+        Play("ads empty\nset DAILY_LAST_RECEIVED_DAY \"2027-01-06T12:00:00\"\nmap");
+        while (!NextPopup().empty())
+            Play("tap continue");
+        EXPECT_EQ(Rewards::Coins(), coins + 40) << "killed after save " << moment;
+        EXPECT_FALSE(LiveEvents().GetEventSaveFlumoAttribute());
+        Play("restart\nads empty\nmap");
+        EXPECT_EQ(NextPopup(), "");
+        EXPECT_EQ(Rewards::Coins(), coins + 40) << "restarted after save " << moment;
         driver.reset();
     }
 }

@@ -67,6 +67,11 @@ public:
         Add(Const::DAILY_LAST_RECEIVED_DAY, yesterday, UseDailyGift(Const::DAILY_FIRST_DAY, yesterday));
         Add(SAVE_USER_TYPE_LEVEL_IDENTIFICATION, "2|3,1,-1", UseIdentification);
         Add("owed_event_rewards", "coin:30|fire:1", [](RecordTarget&) { OwedRewards::Pay(); });
+        // With no event running, every milestone on the list is paid.
+        Add("owed_event_milestones", "save_baby_flumos:4:0:coin=30,fire=1|level_rush:30:1:", [](RecordTarget&) {
+            PlayerPrefUtils::SetString(SAVE_ACTIVE_EVENTS, "");
+            OwedRewards::Pay();
+        });
         Add(SAVE_TOTAL_COST_AND_COUNT, "12_3", [](RecordTarget&) { PurchaseTotals::Read().Average(); });
         Add(fmt::format("{}7", SAVE_LEVEL_), "3|12500", [](RecordTarget&) { DataManager::SaveLevelData(7, 2, 900); });
     }

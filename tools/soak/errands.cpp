@@ -19,6 +19,8 @@ constexpr int kLastLevelInOneGo = 3;
 constexpr const char* kSameDay = Errand{}.now;
 constexpr char kNextDay[] = "2027-01-05T10:00:00";
 constexpr char kAfterTheTrial[] = "2027-01-09T10:00:00";
+// The quest of the prepared profile runs for two days.
+constexpr char kAfterTheQuest[] = "2027-01-06T12:00:00";
 
 void FillTheBank() {
     LiveEvents().GetPiggyBankEvent()->progressPoint = 800;
@@ -51,6 +53,7 @@ constexpr Errand kErrands[] = {
     {"wins the first level", 0, nullptr, nullptr},
     {"wins a level with a gift box", 5, nullptr, nullptr},
     {"wins a level that reaches a quest's goal", 5, nullptr, nullptr, kSameDay, SaveSevenFlumos},
+    {"wins a quest's goal that a restart finds over", 5, nullptr, nullptr, kSameDay, SaveSevenFlumos, kAfterTheQuest},
     {"doubles a quest's reward", 7, POPUP_QUEST_REWARD_EVENT, "click video\nclick close", kSameDay, SaveEightFlumos},
     {"doubles the daily gift", 7, POPUP_DAILY_REWARDS, "click video\nclick close", kNextDay},
     {"opens the seventh day's bonus", 7, POPUP_DAILY_REWARDS, "click collect", kNextDay, ComeSixDaysInARow},

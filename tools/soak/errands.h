@@ -25,6 +25,8 @@ struct Errand {
     const char* now = "2027-01-04T12:00:00";
     // Changes the prepared profile further.
     void (*arrange)() = nullptr;
+    // When a new game takes what is left; null for `now`.
+    const char* settledAt = nullptr;
 };
 
 std::span<const Errand> Errands();

@@ -142,7 +142,7 @@ private:
     }
 
     Belongings Settle() const {
-        Playtest::Driver driver(Options(m_errand.now));
+        Playtest::Driver driver(Options(m_errand.settledAt ? m_errand.settledAt : m_errand.now));
         driver.SetFrameSeconds(kFrameSeconds);
         m_errand.Settle(driver);
         // A damaged save is an error line.

@@ -20,6 +20,7 @@
 #include "core/utils.h"
 #include "economy/triggers/action_trigger_manager.h"
 #include "events/event_remote_configures.h"
+#include "events/owed_rewards.h"
 #include "level_ui/board_gui_manager.h"
 #include "platform/device.h"
 
@@ -162,9 +163,12 @@ void GameManager::HandleEventsAndQuests() {
     const BoardLogic& logic = *m_Board->Logic();
     const int level = DataManager::SelectedLevel();
 
-    const auto addPoints = [level](const EventInstance& event, int points) {
-        if (ClaimLevel(event, level))
+    std::vector<EventInstance> counted;
+    const auto addPoints = [level, &counted](const EventInstance& event, int points) {
+        if (ClaimLevel(event, level)) {
             event->progressPoint += points;
+            counted.push_back(event);
+        }
     };
     const auto saved = [&logic](BallType type) {
         return logic.LevelInfo().targetBallType == type ? logic.TargetSavedAmount() : 0;
@@ -177,8 +181,10 @@ void GameManager::HandleEventsAndQuests() {
         addPoints(events.GetCollectChestnutEvent(), saved(BallType::QuestCollectBall));
         addPoints(events.GetCollectStarsEvent(), logic.GetCurrentGainedStars());
         addPoints(events.GetLevelRushEventAttribute(), 1);
-        if (const EventInstance unlock = events.GetUnlockLevelEventAttribute(); ClaimLevel(unlock, level))
+        if (const EventInstance unlock = events.GetUnlockLevelEventAttribute(); ClaimLevel(unlock, level)) {
             unlock->progressPoint = level;
+            counted.push_back(unlock);
+        }
         break;
     case LevelMode::DAILY_QUEST:
         if (const EventInstance quest = events.GetDailyQuestEvent()) {
@@ -187,6 +193,7 @@ void GameManager::HandleEventsAndQuests() {
             if (!quests || !quests->CanGetReward(quest->progress, quest->progressPoint))
                 ++quest->progressPoint;
             quest->startTime = Utils::GetTimeUTCInSecond();
+            counted.push_back(quest);
         }
         break;
     case LevelMode::TREASURE_HUNT:
@@ -198,6 +205,12 @@ void GameManager::HandleEventsAndQuests() {
     case LevelMode::TOURNAMENT:
         addPoints(events.GetTournamentEvent(), 1);
         break;
+    }
+
+    // A milestone reached while the event runs is the player's even if the event ends before its popup shows.
+    for (const EventInstance& event : counted) {
+        if (const EventRemoteData* configured = events.GetEventByAttribute(event))
+            OwedRewards::Earn(*event, *configured);
     }
     events.SaveActivedEvents();
 }

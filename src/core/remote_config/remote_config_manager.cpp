@@ -176,8 +176,13 @@ Routine RemoteConfigManager::HandleLoadedConfigures() {
     ActionTriggerManager::Instance().Configure();
     m_records->events.ConfigureAndSortAvailableEvents();
     co_await NextFrame{};
-    OwedRewards::Pay();
     m_records->events.ConfigureActiveEvents();
+    // After the pass, which has ended the events whose time ran out. A later load may come while a reward popup
+    // holds what it has counted.
+    if (m_hasInitialized)
+        OwedRewards::PayLapsedMilestones();
+    else
+        OwedRewards::Pay();
     co_await NextFrame{};
     IAPScriptsManager::Instance().ConfigureAndSortScripts(m_records->scripts);
     co_await NextFrame{};

@@ -8,6 +8,7 @@
 #include "engine/text/text.h"
 #include "events/daily_quest/gui_daily_quest_node.h"
 #include "events/live_events.h"
+#include "events/owed_rewards.h"
 #include "map/hud/map_gui_manager.h"
 #include "map/hud/popup_queue.h"
 #include "platform/localization.h"
@@ -95,9 +96,11 @@ void GUISideMenu_DailyQuest::Claim() {
     HideFooter();
     m_questNodes.at(m_eventAtt->progress)->AnimateCompletedQuest();
 
-    // One save holds both the rewards and the progress that they were due for.
-    for (const EventRewardData& reward : CurrentQuest().rewards)
+    // One save holds both the rewards and the progress that they were due for, and clears what the win owed.
+    const int quest = m_eventAtt->progress;
+    for (const EventRewardData& reward : OwedRewards::FindEarned(*m_eventAtt, quest).value_or(CurrentQuest().rewards))
         Rewards::Grant(reward.name, reward.amount);
+    OwedRewards::TakeEarned(*m_eventAtt, quest);
     ++m_eventAtt->progress;
     m_eventAtt->startTime = GetTimeUTCInSecond();
     m_eventAtt->hasEnded = CurrentStage() == Stage::Finished;
@@ -121,6 +124,7 @@ void GUISideMenu_DailyQuest::SkipQuest() {
     // What is paid for is the quest, however many points it takes.
     m_eventAtt->progressPoint = std::max(m_eventAtt->progressPoint + 1, CurrentQuest().time);
     m_eventAtt->startTime = GetTimeUTCInSecond();
+    OwedRewards::Earn(*m_eventAtt, *m_eventData);
     LiveEvents().SaveActivedEvents();
     HideFooter();
     ConfigureClaimRewardGroup();

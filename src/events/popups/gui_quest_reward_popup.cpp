@@ -71,7 +71,14 @@ std::optional<GUIQuestRewardPopup::Payment> GUIQuestRewardPopup::TakeNextPayment
     if (!event || !event->CanGetReward(eventAtt->progress, eventAtt->progressPoint))
         return std::nullopt;
     const EventConditionData& milestone = *event->GetCondition(eventAtt->progress);
-    return Payment{eventAtt, entry.onPressed, milestone.rewards, milestone.time, milestone.canDoubleReward};
+    const std::optional<std::vector<EventRewardData>> earned = OwedRewards::FindEarned(*eventAtt, eventAtt->progress);
+    return Payment{.eventAtt = eventAtt,
+                   .onPressed = entry.onPressed,
+                   .rewards = earned.value_or(milestone.rewards),
+                   .milestone = eventAtt->progress,
+                   .target = milestone.time,
+                   .canDouble = milestone.canDoubleReward,
+                   .wasEarned = earned.has_value()};
 }
 
 void GUIQuestRewardPopup::Describe(const Payment& payment) {
@@ -120,13 +127,18 @@ void GUIQuestRewardPopup::OnAnimationInEnd() {
 }
 
 void GUIQuestRewardPopup::CountMilestone() {
-    // Left by a popup whose scene ended under it.
+    // Left by a popup whose scene ended under it, or by events that ended before their popup showed.
     OwedRewards::Pay();
 
+    // The quest page may have paid it meanwhile, or, once its event had ended, the line above.
     const EventInstance eventAtt = m_payment->eventAtt;
-    ++eventAtt->progress;
-    OwedRewards::Set(m_payment->rewards);
-    LiveEvents().SaveActivedEvents();
+    const int milestone = m_payment->milestone;
+    if (eventAtt->progress == milestone && (OwedRewards::TakeEarned(*eventAtt, milestone) || !m_payment->wasEarned)) {
+        ++eventAtt->progress;
+        OwedRewards::Set(m_payment->rewards);
+        m_payment->isOwed = true;
+        LiveEvents().SaveActivedEvents();
+    }
 
     const Ref<MapController> map = MapController::instance();
     if (!map || DataManager::SelectedLevelMode() != LevelMode::NORMAL)
@@ -154,8 +166,11 @@ void GUIQuestRewardPopup::HandleOnWatchVideoRewardCompleted(bool succeed) {
     if (succeed) {
         for (EventRewardData& reward : m_payment->rewards)
             reward.amount = Saturating::Multiply(reward.amount, 2);
-        OwedRewards::Set(m_payment->rewards);
-        PlayerPrefUtils::Save();
+        // Before the popup has counted the milestone, counting it will owe the doubled amounts.
+        if (m_payment->isOwed) {
+            OwedRewards::Set(m_payment->rewards);
+            PlayerPrefUtils::Save();
+        }
     }
     doubleRewardButton->SetActive(false);
     ConfigureGUIRewards();

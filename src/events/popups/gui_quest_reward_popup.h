@@ -46,10 +46,16 @@ private:
     struct Payment {
         EventInstance eventAtt;
         Callback onPressed;
+        // A copy, which the video may double.
         std::vector<EventRewardData> rewards;
+        int milestone = 0;
         int target = 0;
         bool canDouble = false;
+        // Owed since the points reached it, rather than only once this popup has opened.
+        bool wasEarned = false;
         bool isCounted = false;
+        // This popup has counted it as paid and stored it as owed.
+        bool isOwed = false;
     };
 
     std::optional<Payment> TakeNextPayment();
