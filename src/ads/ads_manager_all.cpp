@@ -104,9 +104,10 @@ void AdsManager_All::RequestAdsByPriority(const std::string& type, OnLoadedAds o
     if (!IsAllowed(data))
         return;
     if (bool* requesting = RequestingFlag(type); requesting && std::exchange(*requesting, true)) {
-        Log::Error("Requesting {}!!!", type == TYPE_BANNER         ? "Banner"
-                                       : type == TYPE_INTERSTITIAL ? "Interstitial"
-                                                                   : "Video Reward");
+        // Two quick requests, such as two videos skipped one after the other, are ordinary: the running load answers.
+        Log::Info("Requesting {}!!!", type == TYPE_BANNER         ? "Banner"
+                                      : type == TYPE_INTERSTITIAL ? "Interstitial"
+                                                                  : "Video Reward");
         return;
     }
     StartRoutine(DoRequestAdsByPriority(*data, std::move(onLoadedAds)));

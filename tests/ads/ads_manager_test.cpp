@@ -234,12 +234,14 @@ TEST_F(AdsTest, ALoadWalksTheNetworksWithinItsBudget) {
 
 TEST_F(AdsTest, ASecondRequestDuringALoadIsDropped) {
     Start({Video({"fenwa"})});
-    const Engine::Log::Capture log;
+    const Engine::Log::Capture errors;
+    const Engine::Log::Capture notes(Engine::Log::Level::Info);
 
     ads->RequestAdsByPriority("rewarded", [](bool) { ADD_FAILURE(); });
     Wait(40);
 
-    EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Requesting Video Reward!!!")));
+    EXPECT_TRUE(notes.Contains("Requesting Video Reward!!!"));
+    EXPECT_THAT(errors.Lines(), IsEmpty());
 }
 
 TEST_F(AdsTest, AListenerMayAskForTheNextVideo) {
