@@ -64,6 +64,9 @@ Routine MapController::DoStart() {
     co_await NextFrame{};
 
     Events().ConfigureActiveEvents();
+    // Without the event there is no tutorial to wait for.
+    if (!Events().GetUnlockLevelEventAttribute())
+        m_shownUnlockLevelTutorial = true;
     co_await NextFrame{};
 
     if (Events().GetMoneyTreeEvent())

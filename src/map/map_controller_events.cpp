@@ -64,9 +64,11 @@ bool MapController::QueueEventPopups(const EventInstance& eventAtt) {
     if (name == RM_EVENT_NAME_UNLOCK_LEVEL) {
         if (isRewardDue)
             ShowEventRewardPopup(eventAtt);
-        if (isRewardDue && !m_shownUnlockLevelTutorial)
+        // Closing it runs the tutorial, which the map waits for before it moves. It comes on every visit until the
+        // tutorial has run: a game closed under the first reward has paid it, so no reward is due to bring it then.
+        if (!m_shownUnlockLevelTutorial)
             ShowUnlockLevelEventPopup();
-        return isRewardDue;
+        return isRewardDue || !m_shownUnlockLevelTutorial;
     }
     if (name == RM_EVENT_NAME_DAILY_QUESTS) {
         if (isNew)

@@ -1,4 +1,5 @@
 #include "core/persistence/data_manager.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "events/live_event_test.h"
 #include "events/popups/gui_quest_reward_popup.h"
@@ -99,6 +100,17 @@ TEST_F(EventPopups, TheFirstGiftIsPaidAndThenTheTrailIsShownOnce) {
     EXPECT_EQ(DataManager::SelectedLevel(), 2);
     EXPECT_FALSE(MapController::instance()->LevelSpawner()->IsShowingTutorial());
     EXPECT_EQ(NextPopup(), "");
+}
+
+// The first levels wait for the tutorial of the road's gifts, which cannot come while they are switched off.
+TEST_F(EventPopups, WithoutTheRoadsGiftsTheFirstLevelsLeadOnAndTheMapMoves) {
+    Begin(2, {});
+    Win(3);
+    LeaveForMap();
+    Play("until popup Popup_LevelSelect\ncheck text Level 4\ntap close\nwait 2");
+    const float cameraY = Camera::MainView().Center().y;
+    Play("drag 700 400 700 700 1\nwait 1");
+    EXPECT_GT(Camera::MainView().Center().y, cameraY);
 }
 
 // The road's gifts have no time limit, so they end with the last one.
