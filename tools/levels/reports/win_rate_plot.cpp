@@ -15,6 +15,8 @@ constexpr int kMargin = 40;
 constexpr char kFittedColor[] = "#1f6fc4";
 constexpr char kFreshColor[] = "#e8871a";
 constexpr char kRandomColor[] = "#c4302b";
+constexpr char kCommand[] =
+    "Made from the project's root by: make build; build/levels tune; build/levels measure; build/levels ship";
 
 // In a strip's own frame, where y is minus the percentage.
 int X(int number) {
@@ -63,6 +65,8 @@ std::string DrawWinRatePlot(const TuningTable& table) {
     for (int strip = 0; strip < kStrips; ++strip)
         svg += fmt::format("\n<g transform=\"translate({} {})\">{}</g>", kMargin,
                            (strip + 1) * (kStripHeight + kMargin), DrawStrip(table, strip * kLevelsPerStrip + 1));
+    svg += fmt::format("\n<text x=\"{}\" y=\"{}\" fill=\"#555\">{}</text>", kMargin,
+                       kStrips * (kStripHeight + kMargin) + kMargin - 8, kCommand);
     return svg + "</svg>\n";
 }
 
