@@ -189,8 +189,8 @@ void MapController::ShowEventPopupByEventName(std::string_view eventName) {
 void MapController::ShowRunningQuest(const EventInstance& eventAtt, std::string_view nameInLog) {
     if (eventAtt)
         ShowQuestEventPopup(eventAtt, PopupAction::NORMAL, !kKeepDuplicate);
-    else
-        Logger::e("{} Event Null", nameInLog);
+    else // The event may have ended since: a plain fact, not a fault.
+        Logger::d("{} Event Null", nameInLog);
 }
 
 void MapController::ShowUnlockLevelEventPopup() {
@@ -244,7 +244,8 @@ void MapController::ShowPiggyBankAnnouncementPopup() {
 void MapController::ShowDungeonEventPopup(std::string_view eventName) {
     const EventInstance eventAtt = LiveEvents().GetEventAttributeByName(eventName);
     if (!eventAtt) {
-        Logger::e("{} Event Null", eventName);
+        // The event may have ended since: a plain fact, not a fault.
+        Logger::d("{} Event Null", eventName);
         return;
     }
     if (Popups().GetScreenByName<GUIDungeonEventPopup>(POPUP_DUNGEON_EVENT).Configure(eventAtt))
