@@ -122,6 +122,9 @@ void WindowFrame(benchmark::State& state, const BenchScene& scene) {
     Renderer renderer;
     Driver driver;
     driver.RunScript(scene.setUp);
+    // A bare loop has its textures in hand before it starts, so the first frame, which reads and uploads all of
+    // them, is not counted.
+    renderer.Draw(Node::Root(), backend);
 
     const auto isDrawn = [] { return Time::Frame() % kDrawEvery == 0; };
     std::vector<double> full, bare;

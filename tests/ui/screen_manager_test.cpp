@@ -132,6 +132,7 @@ TEST_F(ScreenManagerTest, EveryQueuedPopupIsShownAndAnswered) {
         {"on top twice", "A B . C^ C^ . D^", "ACDB", "CDAB"},
         {"on top of nothing", "A . x . B^ C", "ABC", "ABC"},
         {"on top of one that is closing", "A C . x B^", "ABC", "ABC"},
+        {"forced while the head is closing", "A C . x B!", "ABC", "ABC"},
         {"queued and forced while one is on top", "A . B^ . C D!", "ABDAC", "BDAC"},
         {"queued while the stack is dirty", "A= . x B", "AB", "AB"},
         {"queued over one that was shown directly", "A= . B", "ABA", "BA"},

@@ -43,8 +43,12 @@ bool ScreenManager::CanOpenOverHead() const {
     return m_backupScreen || (m_headWasShown && !IsHeadLeaving());
 }
 
+// The head comes back after the forced popup, unless it was already leaving: one that the player has answered must not
+// be shown, and answered, a second time.
 void ScreenManager::InterruptHead(const BaseScreen& popup) {
-    if (!std::exchange(m_headInterrupted, true) && m_currentScreen.Get() != &popup)
+    const bool comesBack = !IsHeadLeaving() && m_currentScreen.Get() != &popup;
+    m_headInterrupted = true;
+    if (comesBack)
         m_screenQueue.insert(m_screenQueue.begin() + 1, m_currentScreen);
 }
 
