@@ -22,10 +22,7 @@ using Playtest::BotSkill;
 constexpr int kLastLevel = 700;
 // By this level every feature has begun.
 constexpr int kEarlyLevels = 65;
-// Error lines of the ads that the flapping network and ad fill bring about: a video that fails, and a second request
-// for a kind of ad while the first is still loading, which is dropped.
-constexpr std::string_view kExpectedAdErrors[] = {"Video failed to show", "Requesting Interstitial!!!",
-                                                  "Requesting Video Reward!!!", "Requesting Banner!!!"};
+constexpr char kAnswerToFailingAds[] = "Video failed to show";
 constexpr float kSecondsBetweenChanges = 25;
 
 template <class T>
@@ -155,7 +152,7 @@ private:
         if (std::exchange(m_highestLevel, DataManager::GetHighestLevel()) > DataManager::GetHighestLevel())
             throw std::runtime_error("a level that was won is locked again");
         for (const std::string& line : m_driver.TakeErrorLines())
-            if (std::ranges::find(kExpectedAdErrors, line) == std::end(kExpectedAdErrors))
+            if (line != kAnswerToFailingAds)
                 throw std::runtime_error("an error was logged: " + line);
     }
 
