@@ -14,7 +14,37 @@ using namespace Const;
 
 namespace {
 
-using EventPopups = LiveEventTest;
+using Store = std::map<std::filesystem::path, std::string>;
+
+// What a kill would leave behind: the store's files as they are on the disk.
+Store ReadStore(const std::filesystem::path& folder) {
+    Store files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() != ".jsonl")
+            files[entry.path().filename()] = (std::stringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    return files;
+}
+
+class EventPopups : public LiveEventTest {
+protected:
+    ~EventPopups() override { driver.reset(); }
+
+    // Starts the game anew on a copy of a store that a kill left, and takes what the map then pays, with the day's
+    // gift taken, which would pay coins of its own.
+    void CollectOnACopy(const Store& store, const char* now) {
+        driver.reset();
+        m_copy.emplace();
+        for (const auto& [name, content] : store)
+            std::ofstream(m_copy->Path() / name) << content;
+        driver.emplace(Playtest::Options{.saveFolder = m_copy->Path(), .now = now});
+        Play("ads empty\nset DAILY_LAST_RECEIVED_DAY \"2027-01-06T12:00:00\"\nmap");
+        while (!NextPopup().empty())
+            Play("tap continue");
+    }
+
+private:
+    std::optional<TempFolder> m_copy;
+};
 
 // Makes the current popup slide out, and come back.
 constexpr auto kInterrupt = [] { Popups().AddPopup(POPUP_CREDIT, PopupAction::FORCE); };
@@ -213,15 +243,6 @@ TEST_F(EventPopups, EventsThatEndTogetherGetOneNoticeEach) {
     EXPECT_FALSE(Popups().WillShow(Popups().GetScreenByName(POPUP_END_EVENT)));
 }
 
-// What a kill would leave behind: the store's files as they are on the disk.
-std::map<std::filesystem::path, std::string> ReadStore(const std::filesystem::path& folder) {
-    std::map<std::filesystem::path, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() != ".jsonl")
-            files[entry.path().filename()] = (std::stringstream() << std::ifstream(entry.path()).rdbuf()).str();
-    return files;
-}
-
 TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce) {
     Begin(4, {"save_baby_flumos"});
     Play("map");
@@ -230,7 +251,7 @@ TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce
     ASSERT_EQ(NextPopup(), "");
     const int coins = Rewards::Coins();
 
-    std::vector<std::map<std::filesystem::path, std::string>> kills;
+    std::vector<Store> kills;
     bool wasWon = false;
     driver->SetDraw([&] {
         // A frame's changes reach the disk after it is drawn.
@@ -246,15 +267,7 @@ TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce
     ASSERT_GE(kills.size(), 3u) << "won, counted and collected";
 
     for (std::size_t moment = 0; moment < kills.size(); ++moment) {
-        driver.reset();
-        const TempFolder left;
-        for (const auto& [name, content] : kills[moment])
-            std::ofstream(left.Path() / name) << content;
-        driver.emplace(Playtest::Options{.saveFolder = left.Path(), .now = "2027-01-04T11:00:00"});
-        // With the day's gift taken, which would pay coins of its own.
-        Play("ads empty\nset DAILY_LAST_RECEIVED_DAY \"2027-01-06T12:00:00\"\nmap");
-        while (!NextPopup().empty())
-            Play("tap continue");
+        CollectOnACopy(kills[moment], "2027-01-04T11:00:00");
         EXPECT_EQ(Rewards::Coins(), coins + 40) << "killed after save " << moment;
         EXPECT_EQ(LiveEvents().GetEventSaveFlumoAttribute()->progress, 1);
         driver.reset();
@@ -269,7 +282,7 @@ TEST_F(EventPopups, AMilestoneWonAsTheEventRunsOutIsPaidOnceWhereverTheGameStops
     ASSERT_EQ(NextPopup(), "");
     const int coins = Rewards::Coins();
 
-    std::vector<std::map<std::filesystem::path, std::string>> kills;
+    std::vector<Store> kills;
     bool wasWon = false;
     bool isOnMap = false;
     driver->SetDraw([&] {
@@ -295,15 +308,7 @@ TEST_F(EventPopups, AMilestoneWonAsTheEventRunsOutIsPaidOnceWhereverTheGameStops
     ASSERT_FALSE(kills.empty());
 
     for (std::size_t moment = 0; moment < kills.size(); ++moment) {
-        driver.reset();
-        const TempFolder left;
-        for (const auto& [name, content] : kills[moment])
-            std::ofstream(left.Path() / name) << content;
-        driver.emplace(Playtest::Options{.saveFolder = left.Path(), .now = "2027-01-06T12:00:00"});
-        // With the day's gift taken, which would pay coins of its own.
-        Play("ads empty\nset DAILY_LAST_RECEIVED_DAY \"2027-01-06T12:00:00\"\nmap");
-        while (!NextPopup().empty())
-            Play("tap continue");
+        CollectOnACopy(kills[moment], "2027-01-06T12:00:00");
         EXPECT_EQ(Rewards::Coins(), coins + 40) << "killed after save " << moment;
         EXPECT_FALSE(LiveEvents().GetEventSaveFlumoAttribute());
         Play("restart\nads empty\nmap");
