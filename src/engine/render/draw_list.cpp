@@ -10,6 +10,16 @@ template <class T>
 using Corners = DrawList::Corners<T>;
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr std::size_t kNone = SIZE_MAX;
+// Rounding in the graphics card may move an edge by a fraction of a pixel, so bounds this close count as touching.
+constexpr float kTouching = 1.0f;
+// Enough to look past a few dozen batches, or to compare a few thousand quads one by one, for each batch.
+constexpr int kComparisonsPerBatch = 4096;
+
+bool Near(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x + kTouching && b.min.x < a.max.x + kTouching && a.min.y < b.max.y + kTouching &&
+           b.min.y < a.max.y + kTouching;
+}
 
 Corners<Vec2> CornersOf(const Rect& rect) {
     return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
@@ -54,6 +64,9 @@ void DrawList::BeginFrame(const Rect& view, Vec2 frameSize) {
     m_frameId = ++framesBegun;
     m_vertices.clear();
     m_batches.clear();
+    m_quadBounds.clear();
+    m_batchBounds.clear();
+    m_ended = false;
     m_frame = {0, 0, static_cast<int>(frameSize.x), static_cast<int>(frameSize.y)};
     const Vec2 scale = view.Width() > 0 && view.Height() > 0 ? frameSize / view.Size() : Vec2(0);
     m_worldToFrame = {{scale.x, 0}, {0, -scale.y}, {-view.min.x * scale.x, view.max.y * scale.y}};
@@ -241,15 +254,105 @@ void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const 
     if (!TouchesClip(points) || std::max({colors[0].a, colors[1].a, colors[2].a, colors[3].a}) <= 0)
         return;
 
-    if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().clip != m_clip)
+    const auto [left, right] = std::minmax({points[0].x, points[1].x, points[2].x, points[3].x});
+    const auto [top, bottom] = std::minmax({points[0].y, points[1].y, points[2].y, points[3].y});
+    const Rect bounds = Rect{{left, top}, {right, bottom}}.Intersection(
+        {{static_cast<float>(m_clip.x), static_cast<float>(m_clip.y)},
+         {static_cast<float>(m_clip.x + m_clip.width), static_cast<float>(m_clip.y + m_clip.height)}});
+    m_quadBounds.push_back(bounds);
+    if (m_batches.empty() || m_batches.back().texture != &texture || m_batches.back().clip != m_clip) {
         m_batches.push_back({&texture, m_clip, m_vertices.size() / corners.size(), 0});
+        m_batchBounds.push_back(bounds);
+    }
     ++m_batches.back().quadCount;
+    m_batchBounds.back() = m_batchBounds.back().Union(bounds);
     Rgba color{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         if (i == 0 || colors[i] != colors[i - 1])
             color = Premultiplied(colors[i], m_alpha, m_blend);
         m_vertices.push_back({points[i], color, uvs[i]});
     }
+}
+
+void DrawList::EndFrame() {
+    if (m_ended)
+        return;
+    m_ended = true;
+
+    // Each batch joins the latest group of its texture and clip that it can reach without passing over anything it
+    // touches; its quads then come after that group's and before everything drawn between.
+    m_groups.clear();
+    m_nextInGroup.assign(m_batches.size(), kNone);
+    for (std::size_t batch = 0; batch < m_batches.size(); ++batch) {
+        int budget = kComparisonsPerBatch;
+        std::size_t target = kNone;
+        for (std::size_t group = m_groups.size(); group-- > 0;) {
+            const Batch& head = m_batches[m_groups[group].first];
+            if (head.texture == m_batches[batch].texture && head.clip == m_batches[batch].clip) {
+                target = group;
+                break;
+            }
+            if (Covers(m_groups[group], batch, budget))
+                break;
+        }
+        if (target == kNone) {
+            m_groups.push_back({batch, batch});
+        } else {
+            m_nextInGroup[m_groups[target].last] = batch;
+            m_groups[target].last = batch;
+        }
+    }
+    if (m_groups.size() == m_batches.size())
+        return;
+
+    m_joinedVertices.clear();
+    m_joinedBatches.clear();
+    m_joinedBounds.clear();
+    for (const Group& group : m_groups) {
+        const Batch& head = m_batches[group.first];
+        Batch& joined = m_joinedBatches.emplace_back(Batch{head.texture, head.clip, m_joinedVertices.size() / 4, 0});
+        Rect& bounds = m_joinedBounds.emplace_back(m_batchBounds[group.first]);
+        for (std::size_t batch = group.first; batch != kNone; batch = m_nextInGroup[batch]) {
+            const Batch& part = m_batches[batch];
+            const auto from = m_vertices.begin() + static_cast<std::ptrdiff_t>(part.firstQuad * 4);
+            m_joinedVertices.insert(m_joinedVertices.end(), from,
+                                    from + static_cast<std::ptrdiff_t>(part.quadCount * 4));
+            joined.quadCount += part.quadCount;
+            bounds = bounds.Union(m_batchBounds[batch]);
+        }
+    }
+    // The bounds stay in step with the batches, so that a quad added later still finds its batch's.
+    m_vertices.swap(m_joinedVertices);
+    m_batches.swap(m_joinedBatches);
+    m_batchBounds.swap(m_joinedBounds);
+}
+
+bool DrawList::Covers(const Group& group, std::size_t batch, int& budget) const {
+    for (std::size_t earlier = group.first; earlier != kNone; earlier = m_nextInGroup[earlier])
+        if (Covers(earlier, batch, budget))
+            return true;
+    return false;
+}
+
+bool DrawList::Covers(std::size_t earlier, std::size_t later, int& budget) const {
+    if (--budget < 0)
+        return true;
+    const Rect& earlierBounds = m_batchBounds[earlier];
+    if (!Near(earlierBounds, m_batchBounds[later]))
+        return false;
+    // The bounds of a batch can be much larger than its quads, as with a label at the top and one at the bottom.
+    const Batch& first = m_batches[earlier];
+    const Batch& second = m_batches[later];
+    for (std::size_t quad = second.firstQuad; quad < second.firstQuad + second.quadCount; ++quad) {
+        if (--budget < 0)
+            return true;
+        if (!Near(m_quadBounds[quad], earlierBounds))
+            continue;
+        for (std::size_t other = first.firstQuad; other < first.firstQuad + first.quadCount; ++other)
+            if (--budget < 0 || Near(m_quadBounds[other], m_quadBounds[quad]))
+                return true;
+    }
+    return false;
 }
 
 bool DrawList::TouchesClip(const Corners<Vec2>& framePoints) const {

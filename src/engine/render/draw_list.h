@@ -32,7 +32,9 @@ struct Batch {
     std::size_t quadCount;
 };
 
-// Collects one frame's quads in order, dropping those off the screen and merging the rest into batches.
+// Collects one frame's quads in order, dropping those off the screen and merging the rest into batches. At the end of
+// the frame a batch moves back to join an earlier one of its texture and clip wherever nothing drawn in between
+// shares a pixel with it, which changes no pixel and saves draw calls.
 class DrawList {
 public:
     // Four of a kind, in the order bottom left, bottom right, top right, top left.
@@ -76,6 +78,9 @@ public:
     // A piece of any texture, such as a glyph.
     void AddRegion(const Texture& texture, const PixelRect& region, const Rect& rect, Color color);
 
+    // Joins what batches it can, as above, once a frame. What is added after it is drawn last.
+    void EndFrame();
+
     // Differs from one frame to the next, in whichever list.
     std::uint64_t FrameId() const { return m_frameId; }
     // Four to a quad.
@@ -89,9 +94,27 @@ private:
     void Emit(const Texture& texture, const Corners<Vec2>& corners, const Corners<Vec2>& uvs,
               const Corners<Color>& colors);
     bool TouchesClip(const Corners<Vec2>& framePoints) const;
+    // A run of batches that will be drawn as one, linked through `m_nextInGroup`.
+    struct Group {
+        std::size_t first, last;
+    };
+    // Whether a later batch may share a pixel with any batch of the group. Each box compared spends one of `budget`,
+    // and once it is spent the answer is yes.
+    bool Covers(const Group& group, std::size_t batch, int& budget) const;
+    bool Covers(std::size_t earlier, std::size_t later, int& budget) const;
 
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    // In frame pixels, cut to the clip: one for each quad, and their union for each batch.
+    std::vector<Rect> m_quadBounds;
+    std::vector<Rect> m_batchBounds;
+    // Kept from frame to frame, so that joining batches allocates nothing once the frames have reached their size.
+    std::vector<Group> m_groups;
+    std::vector<std::size_t> m_nextInGroup;
+    std::vector<Vertex> m_joinedVertices;
+    std::vector<Batch> m_joinedBatches;
+    std::vector<Rect> m_joinedBounds;
+    bool m_ended = false;
     std::uint64_t m_frameId = 0;
     Affine m_worldToFrame;
     Affine m_localToFrame;

@@ -34,6 +34,7 @@ void Renderer::Draw(const Node& root, RenderBackend& backend) {
         m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
         Guard("Draw", item.drawable, [&] { item.drawable->Draw(m_list); });
     }
+    m_list.EndFrame();
     const Ref<Camera> camera = Camera::Main();
     backend.Submit(m_list, camera ? camera->Background() : Color::Black());
 }

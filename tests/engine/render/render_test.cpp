@@ -194,6 +194,87 @@ TEST_F(RenderTest, BatchesByPageAndDropsWhatCannotBeSeen) {
     EXPECT_EQ(TakeCaughtExceptions().size(), 1u);
 }
 
+TEST_F(RenderTest, BatchesOfAPageJoinOverWhatTheyDoNotTouchAndNothingChangesItsPicture) {
+    Texture other(2, 2);
+    other.Write({0, 0, 2, 2}, std::vector(4, kWhite));
+    struct Quad {
+        const Texture* texture;
+        Rect rect;
+        Color color;
+        std::optional<Rect> clip = {};
+    };
+    const Texture* page = &m_page;
+    const Color green{0, 1, 0}, red{1, 0, 0}, blue{0, 0, 1};
+    const struct {
+        const char* what;
+        std::vector<Quad> quads;
+        std::size_t drawCalls;
+        Vec2 probe;
+        Rgba seen;
+    } cases[] = {
+        {"a label on each of two buttons",
+         {{page, {{0, 0}, {40, 20}}, green},
+          {&other, {{10, 5}, {30, 15}}, red},
+          {page, {{60, 0}, {100, 20}}, green},
+          {&other, {{70, 5}, {90, 15}}, red}},
+         2,
+         {80, 10},
+         kRed},
+        {"between the quads of a batch that reaches round it",
+         {{page, {{0, 0}, {10, 10}}, green},
+          {&other, {{40, 0}, {50, 10}}, red},
+          {&other, {{40, 100}, {50, 110}}, red},
+          {page, {{40, 50}, {50, 60}}, blue}},
+         2,
+         {45, 55},
+         kBlue},
+        {"over its own page only, and still on top of it",
+         {{page, {{0, 0}, {20, 20}}, green}, {&other, {{40, 0}, {60, 20}}, red}, {page, {{10, 0}, {30, 20}}, blue}},
+         2,
+         {15, 10},
+         kBlue},
+        {"over another page: kept after it",
+         {{page, {{0, 0}, {20, 20}}, green}, {&other, {{10, 0}, {30, 20}}, red}, {page, {{20, 0}, {40, 20}}, blue}},
+         3,
+         {25, 10},
+         kBlue},
+        {"touching it edge to edge",
+         {{page, {{0, 0}, {20, 20}}, green}, {&other, {{20, 0}, {40, 20}}, red}, {page, {{40, 0}, {60, 20}}, blue}},
+         3,
+         {50, 10},
+         kBlue},
+        {"under another clip",
+         {{page, {{0, 0}, {20, 20}}, green},
+          {&other, {{40, 0}, {60, 20}}, red},
+          {page, {{80, 0}, {100, 20}}, blue, Rect{{0, 0}, {90, 20}}}},
+         3,
+         {85, 10},
+         kBlue},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        DrawList list;
+        list.BeginFrame({{0, 0}, {kWidth, kHeight}}, {kWidth, kHeight});
+        for (const Quad& quad : expected.quads) {
+            DrawState state;
+            state.clip = quad.clip;
+            list.BeginDrawable({}, state);
+            const PixelRect whole{0, 0, quad.texture->Width(), quad.texture->Height()};
+            list.AddRegion(*quad.texture, quad.texture == page ? PixelRect{10, 0, 10, 10} : whole, quad.rect,
+                           quad.color);
+        }
+        SoftwareBackend inOrder(kWidth, kHeight);
+        inOrder.Submit(list, Color::Black());
+        const std::size_t quads = list.Vertices().size();
+        list.EndFrame();
+        picture.Submit(list, Color::Black());
+        EXPECT_EQ(list.Batches().size(), expected.drawCalls);
+        EXPECT_EQ(list.Vertices().size(), quads);
+        EXPECT_TRUE(std::ranges::equal(picture.Pixels(), inOrder.Pixels()));
+        EXPECT_EQ(At(static_cast<int>(expected.probe.x), static_cast<int>(expected.probe.y)), expected.seen);
+    }
+}
+
 TEST_F(RenderTest, CameraMapsTheScreenAndHandsOverWhenItGoes) {
     auto& second = Node::Create("second").At(1, 2).Add<Camera>(10.0f);
     EXPECT_EQ(Camera::Main().Get(), &second);
