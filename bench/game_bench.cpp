@@ -7,10 +7,16 @@
 
 #include <SDL_hints.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <sstream>
+#include <thread>
 
 using namespace Engine;
 using Playtest::Driver;
@@ -79,22 +85,28 @@ void TwoHundredSceneChanges(benchmark::State& state) {
     state.counters["after_mb"] = ResidentMegabytes();
 }
 
-// Passes frames on to the window and can show the last one again, which is all that a bare SDL loop would do.
+// Passes frames on to the window, or only counts their draw calls, and can show the last one again, which is all
+// that a bare SDL loop would do.
 class RepeatingBackend : public RenderBackend {
 public:
     explicit RepeatingBackend(RenderBackend& window) : m_window(window) {}
 
+    void SetShown(bool shown) { m_shown = shown; }
     Vec2 FrameSize() const override { return m_window.FrameSize(); }
     void Submit(const DrawList& list, Color background) override {
         m_last = &list;
-        m_window.Submit(list, background);
+        m_drawCalls = list.Batches().size();
+        if (m_shown)
+            m_window.Submit(list, background);
     }
     void Repeat() { m_window.Submit(*m_last, Color::Black()); }
-    std::size_t DrawCalls() const { return m_last->Batches().size(); }
+    std::size_t DrawCalls() const { return m_drawCalls; }
 
 private:
     RenderBackend& m_window;
     const DrawList* m_last = nullptr;
+    std::size_t m_drawCalls = 0;
+    bool m_shown = true;
 };
 
 void WindowFirstFrame(benchmark::State& state) {
@@ -114,7 +126,7 @@ void WindowFirstFrame(benchmark::State& state) {
 }
 
 void WindowFrame(benchmark::State& state, const BenchScene& scene) {
-    // Drawing each frame of a whole level without a graphics card would take minutes.
+    // Drawing each frame of a whole level without a graphics card would take minutes, so the others are only counted.
     constexpr int kDrawEvery = 10;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Window window("bench", Playtest::Options{}.screenSize);
@@ -130,24 +142,116 @@ void WindowFrame(benchmark::State& state, const BenchScene& scene) {
     std::vector<double> full, bare;
     std::size_t mostDrawCalls = 0;
     driver.SetDraw([&] {
-        if (isDrawn())
-            renderer.Draw(Node::Root(), backend);
+        backend.SetShown(isDrawn());
+        renderer.Draw(Node::Root(), backend);
+        mostDrawCalls = std::max(mostDrawCalls, backend.DrawCalls());
     });
     driver.SetFrameTimer([&](double cost) {
         if (!isDrawn())
             return;
         full.push_back(cost);
         bare.push_back(Milliseconds([&] { backend.Repeat(); }));
-        mostDrawCalls = std::max(mostDrawCalls, backend.DrawCalls());
     });
     for (auto _ : state)
         driver.RunScript(scene.play);
+
+    // What stays on the screen once the play is over: a level's last popup, or the map where the drags left it.
+    driver.SetFrameTimer({});
+    driver.SetDraw([&] {
+        backend.SetShown(false);
+        renderer.Draw(Node::Root(), backend);
+    });
+    driver.RunScript("wait 2");
 
     const auto mean = [](const auto& costs) { return std::reduce(costs.begin(), costs.end()) / costs.size(); };
     state.counters["full_ms"] = mean(full);
     state.counters["bare_ms"] = mean(bare);
     state.counters["ratio"] = mean(full) / mean(bare);
     state.counters["most_draw_calls"] = static_cast<double>(mostDrawCalls);
+    state.counters["end_draw_calls"] = static_cast<double>(backend.DrawCalls());
+}
+
+// What a thread or a process has used so far: seconds of CPU, and how often it gave up the CPU of its own accord,
+// as it does to sleep or to wait.
+struct Use {
+    double cpuSeconds = 0;
+    double waits = 0;
+};
+
+Use UseOf(const std::filesystem::path& proc) {
+    Use use;
+    std::stringstream stat;
+    stat << std::ifstream(proc / "stat").rdbuf();
+    // The name, in brackets, may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(stat.str().substr(stat.str().rfind(')') + 1));
+    std::string field;
+    for (int i = 0; i < 11; ++i)
+        fields >> field;
+    double userTicks = 0;
+    double systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    use.cpuSeconds = (userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::ifstream status(proc / "status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("voluntary_ctxt_switches:"))
+            use.waits = std::stod(line.substr(line.find(':') + 1));
+    return use;
+}
+
+// The game itself, on a fresh save in a folder of its own, left alone on its title screen.
+void WindowIdleScreen(benchmark::State& state) {
+    // The splash and the loading are over well before this.
+    constexpr auto kSettling = std::chrono::seconds(8);
+    constexpr auto kMeasured = std::chrono::seconds(5);
+    constexpr auto kLongestQuit = std::chrono::seconds(10);
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "flumo";
+    std::string folderName = (std::filesystem::temp_directory_path() / "idle-XXXXXX").string();
+    if (!mkdtemp(folderName.data())) {
+        state.SkipWithError("cannot make a folder for the save");
+        return;
+    }
+    const std::filesystem::path folder = folderName;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("HOME", folder.c_str(), 1);
+            setenv("XDG_DATA_HOME", folder.c_str(), 1);
+            const int log = open((folder / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            execl(game.c_str(), game.c_str(), nullptr);
+            _exit(127);
+        }
+        const std::filesystem::path thread = fmt::format("/proc/{0}/task/{0}", child);
+        const std::filesystem::path process = fmt::format("/proc/{}", child);
+        std::this_thread::sleep_for(kSettling);
+        const Use threadBefore = UseOf(thread);
+        const Use processBefore = UseOf(process);
+        const double seconds = Milliseconds([&] { std::this_thread::sleep_for(kMeasured); }) / 1000;
+        const Use threadAfter = UseOf(thread);
+        const Use processAfter = UseOf(process);
+
+        // It quits in order on SIGTERM, as on closing its window.
+        kill(child, SIGTERM);
+        int status = 0;
+        const auto quitting = std::chrono::steady_clock::now();
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - quitting > kLongestQuit)
+                kill(child, SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            const std::string log = (folder / "log.txt").string();
+            state.SkipWithError(fmt::format("the game did not quit in order ({}); see {}", status, log).c_str());
+            return;
+        }
+        // A loop that did not sleep would keep its thread busy all the time and seldom wait.
+        state.counters["main_thread_busy"] = (threadAfter.cpuSeconds - threadBefore.cpuSeconds) / seconds;
+        state.counters["main_thread_waits_per_s"] = (threadAfter.waits - threadBefore.waits) / seconds;
+        // With the virtual display's software renderer, whose threads run in the game's process.
+        state.counters["process_cores"] = (processAfter.cpuSeconds - processBefore.cpuSeconds) / seconds;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 void Once(benchmark::internal::Benchmark* run) {
@@ -157,6 +261,7 @@ void Once(benchmark::internal::Benchmark* run) {
 [[maybe_unused]] const bool kRegistered = [] {
     Once(benchmark::RegisterBenchmark("TwoHundredSceneChanges", TwoHundredSceneChanges));
     Once(benchmark::RegisterBenchmark("WindowFirstFrame", WindowFirstFrame));
+    Once(benchmark::RegisterBenchmark("WindowIdleScreen", WindowIdleScreen));
     for (const BenchScene& scene : kScenes) {
         Once(benchmark::RegisterBenchmark(fmt::format("GameLogic/{}", scene.name).c_str(), GameLogic, scene));
         Once(benchmark::RegisterBenchmark(fmt::format("WindowFrame/{}", scene.name).c_str(), WindowFrame, scene));
