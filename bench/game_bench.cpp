@@ -59,7 +59,11 @@ void GameLogic(benchmark::State& state, const BenchScene& scene) {
     Driver driver;
     driver.RunScript(scene.setUp);
     std::vector<double> frames;
-    driver.SetFrameTimer([&](double cost) { frames.push_back(cost); });
+    std::vector<double> cpuFrames;
+    driver.SetFrameTimer([&](double cost) {
+        frames.push_back(cost);
+        cpuFrames.push_back(driver.LastFrameCpuMilliseconds());
+    });
     const double start = Time::RealNow();
     for (auto _ : state) {
         const double cost = Milliseconds([&] { driver.RunScript(scene.play); });
@@ -69,6 +73,7 @@ void GameLogic(benchmark::State& state, const BenchScene& scene) {
     state.counters["median_ms"] = Percentile(frames, 50);
     state.counters["p99_ms"] = Percentile(frames, 99);
     state.counters["worst_ms"] = Percentile(frames, 100);
+    state.counters["worst_cpu_ms"] = Percentile(cpuFrames, 100);
 }
 
 void TwoHundredSceneChanges(benchmark::State& state) {

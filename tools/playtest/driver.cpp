@@ -9,6 +9,7 @@
 #include "playtest/commands.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace Playtest {
@@ -17,6 +18,12 @@ using Engine::Json;
 using Engine::Vec2;
 
 namespace {
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "flumo-playtest-XXXXXX";
@@ -110,7 +117,9 @@ std::function<bool()> Driver::ReadCondition(Arguments& arguments) {
 void Driver::Step() {
     Engine::WorkerPool::WaitUntilAllIdle();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
     m_game->Frame(m_frameSeconds.value_or(1.0f / static_cast<float>(Engine::Time::TargetFrameRate())), m_draw);
+    m_lastFrameCpu = ThreadCpuMilliseconds() - cpuStart;
     if (m_frameTimer)
         m_frameTimer(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ThrowCaughtException();

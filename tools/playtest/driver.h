@@ -86,6 +86,8 @@ public:
 
     // Told what each frame has cost on the wall clock, in milliseconds.
     void SetFrameTimer(std::function<void(double)> timer) { m_frameTimer = std::move(timer); }
+    // What the last frame cost in CPU time of this thread, which leaves out the time that other programs had its core.
+    double LastFrameCpuMilliseconds() const { return m_lastFrameCpu; }
 
     void AddCommand(std::string name, Command command) { m_commands[std::move(name)] = std::move(command); }
     void AddCondition(std::string name, Condition condition) { m_conditions[std::move(name)] = std::move(condition); }
@@ -109,6 +111,7 @@ private:
     std::optional<Game> m_game;
     std::function<void()> m_draw;
     std::function<void(double)> m_frameTimer;
+    double m_lastFrameCpu = 0;
     Engine::Vec2 m_pointer{};
     std::optional<float> m_frameSeconds;
 
