@@ -180,9 +180,9 @@ std::span<const Feature> AllFeatures() {
         {{"magic"},             181, {MagicBall, MagicBallWithRandomColor}, {}, Form::KeepsColor, {Buried, Rim}, 3, kHelps},
         {{"dark"},              211, {DarkPowerBall}, {}, Form::Replaces, {Rim, Guard}, 3},
         {{"fire:gift", "rocket:gift", "lightning:gift"}, 231, {}, {GiftBox}, Form::Replaces, {Rim, Buried}, 2, kHelps},
-        {{"smoke", "nosmoke"},  281, {SmokeBallOnAtStart, SmokeBallOffAtStart}, {}, Form::Smoke, {Rim}, 2},
-        {{"mask", "unmask"},    351, {MaskOnBall, MaskOnBallRandomColor, MaskOffBall, MaskOffBallRandomColor}, {}, Form::KeepsColor, {Group, Cradle, Ledge}, 3},
-        {{"clock5", "clock7", "clock9"}, 451, {ClockBall}, {}, Form::Replaces, {Buried, Rim}, 3},
+        {{"smoke", "nosmoke"},  331, {SmokeBallOnAtStart, SmokeBallOffAtStart}, {}, Form::Smoke, {Rim}, 2},
+        {{"mask", "unmask"},    441, {MaskOnBall, MaskOnBallRandomColor, MaskOffBall, MaskOffBallRandomColor}, {}, Form::KeepsColor, {Group, Cradle, Ledge}, 3},
+        {{"clock5", "clock7", "clock9"}, 551, {ClockBall}, {}, Form::Replaces, {Buried, Rim}, 3},
         {{"spike", "nospike"},  661, {SwitchSpikeOn, SwitchSpikeOff}, {}, Form::Replaces, {Rim, Guard, Cradle}, 3},
     };
     // clang-format on
