@@ -141,8 +141,8 @@ constexpr int kShares = 8;
 constexpr int kPlainUser = 99;
 // The tuning names a seed on which the bot won the finished level, and a play depends on nothing but the level and the
 // seed. A user type with moves of its own plays a game that the tuning never saw, as the moves change what the game
-// draws by chance, so for it the next seeds may stand in.
-constexpr int kSeedsToTry = 8;
+// draws by chance, so for it the next seeds may stand in, as many as the tuning plays.
+constexpr int kSeedsToTry = 20;
 
 TEST_P(ShippedLevelPlays, AreWonByTheBotWithinTheirMoves) {
     const Levels::TuningTable table = Tuning();
