@@ -11,7 +11,11 @@ public:
 
     void ConfigureBallSortingOrder(int order, bool isUILayer) override {
         BaseBallView::ConfigureBallSortingOrder(order, isUILayer);
-        if (character)
+        if (!character)
+            return;
+        if constexpr (requires { character->ConfigureSortingOrder(order, isUILayer); })
+            character->ConfigureSortingOrder(order, isUILayer);
+        else
             character->ConfigureSortingOrder(order);
     }
 

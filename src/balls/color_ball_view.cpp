@@ -1,5 +1,6 @@
 #include "balls/color_ball_view.h"
 
+#include "balls/ball_sounds.h"
 #include "balls/shield_animations.h"
 #include "board/view/board_scaler.h"
 #include "board/view/board_spawner.h"
@@ -128,12 +129,14 @@ void ColorBallView::BreakCreeper() {
     const Ref<CreeperAnimation> creeper = std::exchange(m_shieldAnimation, {}).As<CreeperAnimation>();
     creeper->GetNode().SetParent(GetNode().Parent());
     creeper->AnimateBreak([creeper] { BoardSpawner::Instance().Despawn(creeper->GetNode()); });
+    BallSounds::Play(BallSounds::kVineSnap);
 }
 
 void ColorBallView::BreakRock() {
     BoardSpawner& spawner = BoardSpawner::Instance();
     Node& rubble = spawner.Spawn(PrefabManager::RockBreakParticle, GetNode().Position(), 0, GetNode());
     spawner.DespawnAfterDelay(rubble, kRockBreakSeconds);
+    BallSounds::Play(BallSounds::kRockBreak);
     RemoveShieldCharacter();
 }
 

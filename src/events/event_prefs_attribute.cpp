@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace {
 
 /// Hands out the numbers of a record one by one and remembers whether any of them was missing or unreadable.
@@ -68,6 +70,16 @@ std::optional<EventPrefsAttribute> EventPrefsAttribute::FromRecord(std::string_v
     instance.progressPoint = fields.Int();
     instance.hasShown = fields.Int() == 1;
     return fields.IsIntact() ? std::optional(instance) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, EventPrefsAttribute>>
+EventPrefsAttribute::FromStoredRecords(std::string_view stored) {
+    std::vector<std::pair<std::string, EventPrefsAttribute>> instances;
+    for (std::string& record : TextParsing::Split(stored, '|')) {
+        if (std::optional<EventPrefsAttribute> instance = FromRecord(record))
+            instances.emplace_back(std::move(record), std::move(*instance));
+    }
+    return instances;
 }
 
 std::optional<EventPrefsAttribute> EventPrefsAttribute::FromLegacyRecord(std::string_view eventName,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct EventRemoteData;
@@ -33,6 +34,10 @@ struct EventPrefsAttribute {
 
     /// None for a record that cannot be read.
     static std::optional<EventPrefsAttribute> FromRecord(std::string_view record);
+
+    /// The instances of a whole "active_events" value in their stored order, each beside its record so that it can be
+    /// written back as it was. Records that cannot be read are left out.
+    static std::vector<std::pair<std::string, EventPrefsAttribute>> FromStoredRecords(std::string_view stored);
 
     /// Reads the value of the key that old saves kept for each instance.
     static std::optional<EventPrefsAttribute> FromLegacyRecord(std::string_view eventName, std::string_view record);

@@ -230,25 +230,22 @@ std::vector<EventPrefsAttribute> EventRemoteConfigures::ReadStoredInstances() {
     m_keptRecords.clear();
     std::vector<EventPrefsAttribute> instances;
     const std::string stored = PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_ACTIVE_EVENTS);
-    for (const std::string& record : TextParsing::Split(stored, '|')) {
-        std::optional<EventPrefsAttribute> instance = EventPrefsAttribute::FromRecord(record);
-        if (!instance)
-            continue;
-        const EventRemoteData* event = GetEventByAttribute(*instance);
+    for (auto& [record, instance] : EventPrefsAttribute::FromStoredRecords(stored)) {
+        const EventRemoteData* event = GetEventByAttribute(instance);
         if (!event) {
             if (!isComplete)
-                m_keptRecords.push_back(record);
+                m_keptRecords.push_back(std::move(record));
             continue;
         }
 
-        Restore(*instance, *event);
-        if (event->name == Const::RM_EVENT_NAME_DAILY_QUESTS && instance->progress < event->ConditionCount()) {
+        Restore(instance, *event);
+        if (event->name == Const::RM_EVENT_NAME_DAILY_QUESTS && instance.progress < event->ConditionCount()) {
             // The quest page reads its rewards from the milestones themselves.
-            instance->rewards.clear();
-            instance->action.clear();
-            instance->levelStart = 0;
+            instance.rewards.clear();
+            instance.action.clear();
+            instance.levelStart = 0;
         }
-        instances.push_back(std::move(*instance));
+        instances.push_back(std::move(instance));
     }
     return instances;
 }

@@ -90,17 +90,6 @@ void WriteEarned(const std::vector<Milestone>& milestones) {
     PlayerPrefUtils::SetString(kEarnedKey, fmt::to_string(fmt::join(records, "|")));
 }
 
-// The running instances as the last save left them, which is what a restart would find.
-std::vector<EventPrefsAttribute> ReadStoredInstances() {
-    std::vector<EventPrefsAttribute> instances;
-    for (const std::string& record :
-         TextParsing::Split(PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_ACTIVE_EVENTS), '|')) {
-        if (std::optional<EventPrefsAttribute> instance = EventPrefsAttribute::FromRecord(record))
-            instances.push_back(std::move(*instance));
-    }
-    return instances;
-}
-
 // The event has ended, or its progress is past them. True when it granted any.
 bool GrantLapsedMilestones() {
     // Until the instances have their own key, none of them can be told apart from one that has ended.
@@ -108,9 +97,12 @@ bool GrantLapsedMilestones() {
         return false;
     std::vector<Milestone> milestones = ReadEarned();
 
-    const std::vector<EventPrefsAttribute> running = ReadStoredInstances();
+    // The running instances as the last save left them, which is what a restart would find.
+    const auto running =
+        EventPrefsAttribute::FromStoredRecords(PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_ACTIVE_EVENTS));
     const auto isAwaitingPopup = [&](const Milestone& milestone) {
-        return std::ranges::any_of(running, [&](const EventPrefsAttribute& instance) {
+        return std::ranges::any_of(running, [&](const auto& stored) {
+            const EventPrefsAttribute& instance = stored.second;
             return milestone.IsOf(instance) && instance.progress <= milestone.index;
         });
     };

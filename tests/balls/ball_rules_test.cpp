@@ -24,6 +24,7 @@
 #include "board/view/board_scaler.h"
 #include "board/view/board_spawner.h"
 #include "core/const.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/text/text.h"
@@ -107,6 +108,32 @@ TEST_F(BallRulesTest, MasksSpikesAndSmokeAlternateAndTheTurnWaitsForThem) {
     EXPECT_EQ(controller.State(), SwitchSpikeBallsController::TransformState::PROCESSING);
     driver.Wait(0.1);
     EXPECT_EQ(controller.State(), SwitchSpikeBallsController::TransformState::IDLE);
+}
+
+// What changes at a turn's end, and the shields that break, are heard as well as seen.
+TEST_F(BallRulesTest, EveryChangeAndBreakIsHeard) {
+    struct Case {
+        const char* board;
+        bool matches;
+        std::vector<std::string> clips;
+    };
+    const Case cases[] = {
+        {"maskR spike nospike . . * . . . . B",
+         false,
+         {"sounds/balls/mask", "sounds/balls/spikes_in", "sounds/balls/spikes_out"}},
+        {"changeR nosmoke>0,2 . . . * . . . . B", false, {"sounds/balls/chameleon", "sounds/balls/smoke"}},
+        {"clock4 . . . . * . . . . B", false, {"sounds/balls/clock_tick"}},
+        {"B . . . . R:rock . . . . .", false, {"sounds/balls/rock_break"}},
+        {"B . . R:lock>0,8 R R . . R:creeper . .", true, {"sounds/balls/vine_snap"}},
+    };
+    for (const Case& turn : cases) {
+        OpenEndless(turn.board);
+        for (const std::string& clip : turn.clips)
+            ASSERT_THAT(Engine::PlayedClips(), testing::Not(testing::Contains(clip))) << turn.board;
+        PlayTurn(turn.matches ? At(0, 4)->Subtype() : StrangeColor());
+        for (const std::string& clip : turn.clips)
+            EXPECT_THAT(Engine::PlayedClips(), testing::Contains(clip)) << turn.board;
+    }
 }
 
 TEST_F(BallRulesTest, ACreatureThatStillHoldsItsOpeningPoseActsAtOnce) {

@@ -113,6 +113,7 @@ TEST_F(LevelFiles, ABrokenLevelIsLoggedAndNotLoaded) {
         withBall(R"({"group": [{"x": -1, "y": 1}]})"),
         withBall(R"({"group": [{"x": 0, "y": 2}]})"),
         withBall(R"({"group": [{"x": 1, "y": 0}]})"),
+        withBall(R"({"group": [{"x": 0, "y": 0}, {"x": 2, "y": 0}]}, {"type": 1, "group": [{"x": 2, "y": 0}]})"),
     };
     for (const std::string& fields : broken) {
         const Engine::Log::Capture errors;
@@ -190,7 +191,7 @@ TEST_F(LevelFiles, BrokenXmlIsAnErrorForTheCaller) {
     EXPECT_THROW(FlumoPopLevelParser::LoadLevel(file, balls), LevelError);
     for (const std::string& bubbles : {std::string("<Bubble"), std::string(R"(<Bubble grid_x="1"/>)"),
                                        Bubble(0, 2, 0, 0, 0, R"(randomBubbleId="1x")"), Bubble(11, 1, 0),
-                                       Bubble(-1, 1, 0), Bubble(0, 2147483647, 0)})
+                                       Bubble(-1, 1, 0), Bubble(0, 2147483647, 0), Bubble(3, 2, 0) + Bubble(3, 2, 1)})
         EXPECT_THROW(Convert(bubbles), LevelError) << bubbles;
 }
 

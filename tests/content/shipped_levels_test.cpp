@@ -1,14 +1,17 @@
 // Every level that the game ships is the level tool's work as it stands, keeps the tool's rules, loads without a
 // complaint and is won by the bot within its moves.
 #include "board/level/level_json_parser.h"
+#include "board/level/text_board.h"
 #include "board/model/balls_configure.h"
 #include "engine/json/json.h"
 #include "engine/scene/world.h"
 #include "levels/files.h"
 #include "levels/flaws.h"
+#include "levels/likeness.h"
 #include "levels/shipping.h"
 #include "levels/tuning/test_player.h"
 #include "support/fixture_path.h"
+#include "tutorial/tutorial_configures.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +50,7 @@ TEST(ShippedLevels, AreTheToolsWorkAndKeepItsRules) {
     const Json eventTargets = Targets("levels_info_treasure_hunt");
 
     int mapLevels = 0;
+    std::vector<Levels::Board> boards;
     for (const Slot& slot : Levels::Catalogue()) {
         SCOPED_TRACE(slot.name);
         ASSERT_EQ(stray.erase(slot.name), 1u) << "is not shipped";
@@ -59,6 +63,7 @@ TEST(ShippedLevels, AreTheToolsWorkAndKeepItsRules) {
         const std::shared_ptr<LevelData> level =
             LevelJsonParser::ParseLevel(shipped, BallsConfigure::Shipped(), /*onLevelEditorMode=*/true);
         ASSERT_TRUE(level);
+        boards.push_back({slot.name, level, Levels::PlaceOf(slot)});
         EXPECT_THAT(Levels::FindFlaws(*level, slot.progress), testing::IsEmpty());
         EXPECT_GT(level->availableBallAmount, 0);
         // These teach the booster of the bar's third slot, so it must not be drawn at random.
@@ -79,6 +84,44 @@ TEST(ShippedLevels, AreTheToolsWorkAndKeepItsRules) {
     EXPECT_EQ(mapLevels, Levels::kMapLevels);
     EXPECT_EQ(mapTargets.Count(), Levels::kMapLevels);
     EXPECT_THAT(stray, testing::IsEmpty()) << "the tool knows nothing of these";
+
+    std::vector<std::string> lookAlikes;
+    for (const Levels::LookAlikes& pair : Levels::FindLookAlikes(boards))
+        lookAlikes.push_back(fmt::format("{} and {}: {:.0f}%", pair.first, pair.second, 100 * pair.likeness));
+    EXPECT_THAT(lookAlikes, testing::IsEmpty()) << "share most of their outline";
+}
+
+// A kind that the map brings after its opening comes with a tutorial on the level where it first appears.
+TEST(ShippedLevels, EveryNewKindIsIntroducedOnItsFirstLevel) {
+    const TutorialConfigures& tutorials = TutorialConfigures::Shipped();
+    for (const Levels::Feature& feature : Levels::AllFeatures())
+        EXPECT_TRUE(tutorials.ContainsTutorialAtLevel(feature.firstLevel))
+            << feature.spellings.front() << " first appears on level " << feature.firstLevel;
+}
+
+TEST(LookAlikes, AreBoardsOfOneOutlineAsTheyStandOrMirrored) {
+    BallsConfigure& balls = BallsConfigure::Shipped();
+    const auto board = [&](std::string_view text) { return TextBoard::ToLevel(text, balls); };
+    const auto level = board("R R G G B\n R G B B\nG G . . .\n");
+    const struct {
+        const char* text;
+        bool isAlike;
+    } kCases[]{
+        {"B B O O R\n V R G G\nR R . . .\n", true},
+        {"R R G G B\n R G B B\n. . . G G\n", true},
+        {"R R G G B\n R G B B\nG . . . .\n", true},
+        {"R R G G B\n R G B B\n. . G . .\n", false},
+        {"R R G G B\n R G B B\nG G . . .\n R R R R\n", false},
+    };
+    for (const auto& [text, isAlike] : kCases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Levels::LikenessOf(*level, *board(text)) >= Levels::kMostLikeness, isAlike);
+        const std::vector<Levels::Board> boards{{"one", level, "one"}, {"two", board(text), "two"}};
+        EXPECT_EQ(Levels::FindLookAlikes(boards).size(), isAlike ? 1u : 0u);
+    }
+    // A variant stands in for its level, so the player never sees both.
+    EXPECT_THAT(Levels::FindLookAlikes({{"level_5", level, "level_5"}, {"level_5_4", level, "level_5"}}),
+                testing::IsEmpty());
 }
 
 // The user types that the segmentation gives moves of their own, by map level.
@@ -96,9 +139,10 @@ class ShippedLevelPlays : public testing::TestWithParam<int> {};
 constexpr int kShares = 8;
 // A user type that the segmentation does not name, who gets the file's own moves.
 constexpr int kPlainUser = 99;
-// The tuning names the seed of the bot's quickest win. The colours are shuffled as the level is read, before the seed
-// takes hold, so they depend on what was played before, and a play may go otherwise: the next seeds stand in.
-constexpr int kSeedsToTry = 8;
+// The tuning names a seed on which the bot won the finished level, and a play depends on nothing but the level and the
+// seed. A user type with moves of its own plays a game that the tuning never saw, as the moves change what the game
+// draws by chance, so for it the next seeds may stand in, as many as the tuning plays.
+constexpr int kSeedsToTry = 20;
 
 TEST_P(ShippedLevelPlays, AreWonByTheBotWithinTheirMoves) {
     const Levels::TuningTable table = Tuning();
@@ -109,15 +153,19 @@ TEST_P(ShippedLevelPlays, AreWonByTheBotWithinTheirMoves) {
     for (int i = GetParam(); i < std::ssize(slots); i += kShares) {
         const Slot& slot = slots[i];
         std::vector<int> userTypes{kPlainUser};
-        if (const auto it = segmented.find(slot.number); slot.IsOnMap() && it != segmented.end())
+        // The game loads a variant only for the user type that it is made for.
+        if (slot.variant != 0)
+            userTypes = {slot.variant};
+        else if (const auto it = segmented.find(slot.number); slot.IsOnMap() && it != segmented.end())
             userTypes = it->second;
         for (const int userType : userTypes) {
             SCOPED_TRACE(fmt::format("{} for user type {}", slot.name, userType));
             const int tunedSeed = table.at(slot.name).seed;
+            const int seeds = userType == kPlainUser ? 1 : kSeedsToTry;
             bool isWon = false;
-            for (int attempt = 0; attempt < kSeedsToTry && !isWon; ++attempt)
+            for (int attempt = 0; attempt < seeds && !isWon; ++attempt)
                 isWon = player.PlayShipped(slot, userType, tunedSeed + attempt).won;
-            EXPECT_TRUE(isWon) << "the bot lost on seeds " << tunedSeed << " to " << tunedSeed + kSeedsToTry - 1;
+            EXPECT_TRUE(isWon) << "the bot lost on seeds " << tunedSeed << " to " << tunedSeed + seeds - 1;
             EXPECT_THAT(player.TakeErrorLines(), testing::IsEmpty());
         }
     }

@@ -216,9 +216,11 @@ TEST_F(ContinuePopupsTest, TheLostProgressListsEventsTheirRewardsTheTargetsAndTh
     EXPECT_THAT(Tags(), ElementsAre("Unlock Level", "Save Flumos x2", "Save Squirrels x0", "Collect Stars x0",
                                     "Level Rush x1", "Coins x80", "Flumos x0", "Stars x0"));
 
-    // Elsewhere every event that is one point short counts: the squirrels, the streak and the hunt.
+    // A level of the hunt counts for the hunt alone, however short of a milestone the others are.
     DataManager::SetSelectedLevelMode(LevelMode::TREASURE_HUNT);
-    EXPECT_THAT(Tags(), ElementsAre("Coins x120", "Flumos x0", "Stars x0"));
+    EXPECT_THAT(Tags(), ElementsAre("Coins x40", "Flumos x0", "Stars x0"));
+    DataManager::SetSelectedLevelMode(LevelMode::CLIMB_TREE);
+    EXPECT_THAT(Tags(), ElementsAre("Flumos x0", "Stars x0"));
 }
 
 TEST_F(ContinuePopupsTest, ABoosterPackIsPaidForOnceAndUsedAtOnce) {

@@ -5,8 +5,14 @@
 #include "core/persistence/data_manager.h"
 #include "core/remote_config/records/rewarded_video_configures.h"
 #include "core/remote_config/records/unlock_booster_configures.h"
+#include "core/remote_config/remote_config_manager.h"
 #include "core/reply.h"
+#include "economy/piggy_bank/gui_piggy_bank_collect_coin.h"
+#include "economy/piggy_bank/piggy_bank_configures.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "events/progress/gui_quest_scroller.h"
 #include "level_ui/level_ui_test.h"
 #include "ui/popups/gui_no_connection_popup.h"
 
@@ -190,6 +196,30 @@ TEST_F(ResultPopupsTest, AnInterruptedWinPopupStillWaitsForItsChoiceAndCountsAFu
 
     Play("check text Top streak\ntap next\nwait 1");
     EXPECT_EQ(choice.Get(), GUIWinPopup::ActionState::NEXT_LEVEL);
+}
+
+TEST_F(ResultPopupsTest, TheFillingPiggyBankLeavesTheEventRowsAndTheButtonsInSight) {
+    Start(kLevel);
+    RunEvent(Const::RM_EVENT_NAME_LEVEL_RUSH, 0, 0);
+    const auto piggyBank = std::make_shared<EventPrefsAttribute>();
+    piggyBank->eventName = Const::RM_EVENT_NAME_PIGGY_BANK;
+    piggyBank->duration = -1;
+    Events().activeEvents.push_back(piggyBank);
+    RemoteConfigManager::Instance().PiggyBank().Configure();
+    Board().Logic()->ScoreHandler().AddScore(22500);
+    const Reply<GUIWinPopup::ActionState> choice;
+    Hub().ShowWinPopup(choice);
+
+    const Node& popup = PopupNamed<GUIWinPopup>(Const::POPUP_WIN).GetNode();
+    const Ref<GUIPiggyBankCollectCoin> bank = popup.GetInChildren<GUIPiggyBankCollectCoin>(true);
+    driver.RunUntil([&] { return bank->collectedCoinTrans->LocalScale().y == 1; }, "the bank's total");
+    const Rect total = bank->collectedCoinTrans->WorldRect();
+    const Rect rows = popup.GetInChildren<GUIQuestScroller>()->GetNode().WorldRect();
+    // The bank stands on its total, and both above the rows.
+    EXPECT_GT(bank->piggyBankAnimation->GetNode().Position().y, total.max.y);
+    EXPECT_GT(total.min.y, rows.max.y);
+    for (const Ref<Button>& button : popup.GetAllInChildren<Button>())
+        EXPECT_FALSE(total.Overlaps(button->GetNode().WorldRect())) << button->GetNode().Name();
 }
 
 } // namespace

@@ -163,6 +163,10 @@ const std::vector<Slot>& Catalogue() {
     return slots;
 }
 
+std::string PlaceOf(const Slot& slot) {
+    return slot.variant == 0 ? slot.name : fmt::format("level_{}", slot.number);
+}
+
 int FirstLevelOf(BallType type) {
     for (const auto& [kind, level] : kBasicKinds)
         if (kind == type)

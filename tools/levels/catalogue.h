@@ -42,6 +42,9 @@ struct Slot {
 // The map's levels in order, then the variants and the events' levels.
 const std::vector<Slot>& Catalogue();
 
+// Where the slot's level is played: a variant takes its map level's place.
+std::string PlaceOf(const Slot& slot);
+
 // The map level at which a kind or a shield first appears.
 int FirstLevelOf(BallType type);
 int FirstLevelOf(ShieldType shield);

@@ -1,6 +1,7 @@
 // The level tool; docs/levels.md explains it. It is run from the project's root.
 #include "engine/scene/world.h"
 #include "levels/files.h"
+#include "levels/likeness.h"
 #include "levels/reports/contact_sheet.h"
 #include "levels/reports/win_rate_plot.h"
 #include "levels/shipping.h"
@@ -22,6 +23,7 @@ constexpr char kUsage[] = R"(usage: levels COMMAND [LEVEL...]
   ship      writes the level files, the target lists, the segmentation's moves and the win-rate plot
   show      prints the levels' sources
   sheet     prints a contact sheet as SVG
+  alike     lists the pairs of levels whose boards look alike
 A LEVEL is a name (climb_oak_3), a series (climb_oak), a number or a range (31-60); without any, all are meant.
 JOBS sets the number of processes that play.
 )";
@@ -83,6 +85,13 @@ void PlayAll(const Workshop& workshop, const std::vector<Slot>& slots, const Job
         throw std::runtime_error("not every level could be played");
 }
 
+std::vector<Board> Boards(const Workshop& workshop, TuningTable& table, const std::vector<Slot>& slots) {
+    std::vector<Board> boards;
+    for (const Slot& slot : slots)
+        boards.push_back({slot.name, workshop.Draft(slot, table[slot.name].draft), PlaceOf(slot)});
+    return boards;
+}
+
 // False for an unknown command.
 bool Run(const std::string& command, const std::vector<Slot>& slots) {
     const Workshop workshop(kFolder);
@@ -97,6 +106,8 @@ bool Run(const std::string& command, const std::vector<Slot>& slots) {
                 [&](Tuner& tuner, const Slot& slot) { return tuner.Measure(slot, table.at(slot.name)); });
     } else if (command == "ship") {
         const Engine::World world;
+        if (const std::vector<LookAlikes> pairs = FindLookAlikes(Boards(workshop, table, Catalogue())); !pairs.empty())
+            throw std::runtime_error(fmt::format("{} and {} look alike: redraft one", pairs[0].first, pairs[0].second));
         ShipLevels(workshop, table, "assets");
         WriteFile("docs/win_rates.svg", DrawWinRatePlot(table));
     } else if (command == "show") {
@@ -111,6 +122,10 @@ bool Run(const std::string& command, const std::vector<Slot>& slots) {
                 {fmt::format("{} {} ({})", slot.number, level->Name(), level->availableBallAmount), level});
         }
         fmt::print("{}\n", DrawContactSheet(exhibits));
+    } else if (command == "alike") {
+        const Engine::World world;
+        for (const LookAlikes& pair : FindLookAlikes(Boards(workshop, table, slots)))
+            fmt::print("{} {} {:.0f}%\n", pair.first, pair.second, 100 * pair.likeness);
     } else {
         return false;
     }

@@ -22,5 +22,5 @@ Tween AreaExplodingBallView::DoScale(Vec2 toScale, float duration) {
 void AreaExplodingBallView::Explode(int score, DamageType damageType, Action onFinishPopping) {
     ShowEffect(PrefabManager::FireballExplodeParticle, GetNode().Position());
     SoundManager::Instance().PlayBoosterFire();
-    BaseBallView::Pop(score, damageType, std::move(onFinishPopping));
+    PopAfterTheBlast(score, damageType, std::move(onFinishPopping));
 }

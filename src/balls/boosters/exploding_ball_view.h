@@ -29,6 +29,10 @@ protected:
     explicit ExplodingBallView(Look look) : m_look(look) {}
 
     virtual void Explode(int score, DamageType damageType, Action onFinishPopping) = 0;
+    // Pops the ball itself, as a plain ball would, once its blast has been set off.
+    void PopAfterTheBlast(int score, DamageType damageType, Action onFinishPopping) {
+        BaseBallView::Pop(score, damageType, std::move(onFinishPopping));
+    }
 
 private:
     void AddGiftBallAnimation();

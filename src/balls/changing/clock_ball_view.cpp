@@ -46,6 +46,7 @@ void ClockBallView::HandleTransform() {
         return;
 
     SetTimeCount(m_timeCount - 1);
+    BallSounds::Play(BallSounds::kClockTick);
     if (m_timeCount > kWarningTurns) {
         character->AnimateIdle();
         timeCountText->SetColor(kCalmColor);

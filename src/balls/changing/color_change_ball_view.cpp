@@ -1,5 +1,6 @@
 #include "balls/changing/color_change_ball_view.h"
 
+#include "balls/ball_sounds.h"
 #include "balls/current_board.h"
 #include "board/level/level_data.h"
 #include "engine/core/random.h"
@@ -14,8 +15,10 @@ void ColorChangeBallView::HandleTransform() {
     if (colors.size() <= 1)
         return;
     std::erase(colors, Subtype());
-    if (!colors.empty())
-        ChangeColor(Engine::Random::Generator().Pick(colors), BeginTransform());
+    if (colors.empty())
+        return;
+    BallSounds::Play(BallSounds::kChameleon);
+    ChangeColor(Engine::Random::Generator().Pick(colors), BeginTransform());
 }
 
 void ColorChangeBallView::ChangeColor(int color, Action onComplete) {

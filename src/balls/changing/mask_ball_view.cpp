@@ -1,5 +1,6 @@
 #include "balls/changing/mask_ball_view.h"
 
+#include "balls/ball_sounds.h"
 #include "board/settings/board_constants.h"
 
 void MaskBallView::ConfigureTexture() {
@@ -14,9 +15,11 @@ void MaskBallView::ConfigureTexture() {
 void MaskBallView::HandleTransform() {
     if (Type() == BallType::MaskOnBall) {
         ReplaceStats(BallType::MaskOffBall, Subtype(), ShieldType::None);
+        BallSounds::Play(BallSounds::kMask);
         character->AnimateSwitchNormal(BeginTransform());
     } else if (Type() == BallType::MaskOffBall) {
         ReplaceStats(BallType::MaskOnBall, Subtype(), ShieldType::None);
+        BallSounds::Play(BallSounds::kMask);
         character->AnimateSwitchMask(BeginTransform());
     }
 }

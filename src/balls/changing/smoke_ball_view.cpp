@@ -1,5 +1,6 @@
 #include "balls/changing/smoke_ball_view.h"
 
+#include "balls/ball_sounds.h"
 #include "board/settings/board_constants.h"
 #include "board/view/board_scaler.h"
 #include "board/view/board_spawner.h"
@@ -34,8 +35,10 @@ void SmokeBallView::ConfigureUnderControlBallIndex(const std::vector<int>& ballI
 
 void SmokeBallView::HandleTransform() {
     ++m_turnCount;
-    if (IsSmoking())
+    if (IsSmoking()) {
         character->AnimateSpray();
+        BallSounds::Play(BallSounds::kSmoke);
+    }
     if (m_smokeAnimations.empty())
         return;
 

@@ -19,12 +19,6 @@ void ComboBallView::ConfigureBallInBoard() {
     ConfigureBallSortingOrder(IsMagic() ? kMagicOrder : kDarkOrder, false);
 }
 
-void ComboBallView::ConfigureBallSortingOrder(int order, bool isUILayer) {
-    BaseBallView::ConfigureBallSortingOrder(order, isUILayer);
-    if (character)
-        character->ConfigureSortingOrder(order, isUILayer);
-}
-
 void ComboBallView::Pop(int /*score*/, DamageType /*damageType*/, Action onFinishPopping) {
     EnableCollider(false);
     CurrentBoard().GetComboController()->PopMagicBall(m_type, character, WhileAlive([this, onFinishPopping] {

@@ -9,7 +9,6 @@ class ComboBallView : public CharacterBallView<MagicBallAnimation> {
 public:
     void ConfigureTexture() override;
     void ConfigureBallInBoard() override;
-    void ConfigureBallSortingOrder(int order, bool isUILayer) override;
     // The view stays, empty, until its creature has reached the tree.
     void Pop(int score, DamageType damageType, Action onFinishPopping) override;
 

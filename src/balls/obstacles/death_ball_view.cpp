@@ -6,12 +6,6 @@ void DeathBallView::ConfigureTexture() {
     ShowCharacter().Configure(OrderBehindBall(), CellWidth());
 }
 
-void DeathBallView::ConfigureBallSortingOrder(int order, bool isUILayer) {
-    BaseBallView::ConfigureBallSortingOrder(order, isUILayer);
-    if (character)
-        character->ConfigureSortingOrder(order, isUILayer);
-}
-
 void DeathBallView::Pop(int /*score*/, DamageType /*damageType*/, Action onFinishPopping) {
     EnableCollider(false);
     character->GetNode().SetParent({});

@@ -8,6 +8,5 @@
 class DeathBallView : public CharacterBallView<PumpkinAnimation> {
 public:
     void ConfigureTexture() override;
-    void ConfigureBallSortingOrder(int order, bool isUILayer) override;
     void Pop(int score, DamageType damageType, Action onFinishPopping) override;
 };

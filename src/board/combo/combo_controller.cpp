@@ -92,6 +92,8 @@ void ComboController::ShowComboEffect() {
         case kFinalStep:
             StartFinalCombo();
             return;
+        default:
+            break;
         }
     }
     m_state = State::IDLE;

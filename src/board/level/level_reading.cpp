@@ -28,8 +28,13 @@ int CellIndex(const LevelData& level, std::int64_t row, std::int64_t column) {
 BallGroup& Place(LevelData& level, BallStats& stats, const std::vector<int>& cells) {
     const auto group = std::make_shared<BallGroup>(&stats);
     group->SetGroupBallsIndex(cells);
-    for (const int cell : cells)
+    for (const int cell : cells) {
+        // The later ball would hide the earlier one, whose colour the level would still count.
+        if (level.ballArray.at(cell))
+            throw LevelError(fmt::format("Row {}, column {} holds two balls", level.GetRowWithIndex(cell),
+                                         level.GetColWithIndex(cell)));
         level.AddBallAtIndex(group, cell);
+    }
     return *level.ballArray.at(cells.at(0));
 }
 

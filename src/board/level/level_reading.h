@@ -24,7 +24,7 @@ namespace LevelReading {
 std::shared_ptr<LevelData> NewLevel(std::int64_t rows, std::int64_t columns);
 /// Throws LevelError for a place outside the grid or between two of its cells.
 int CellIndex(const LevelData& level, std::int64_t row, std::int64_t column);
-/// Puts one ball on all of these cells.
+/// Puts one ball on all of these cells. Throws LevelError for a cell that holds a ball already.
 BallGroup& Place(LevelData& level, BallStats& stats, const std::vector<int>& cells);
 /// Null, after logging it, when the table has no such record.
 BallStats* FindRecord(BallsConfigure& balls, BallType type, int subtype, ShieldType shield);

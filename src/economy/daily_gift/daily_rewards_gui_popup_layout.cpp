@@ -13,8 +13,9 @@ constexpr float kDaysY = 208;
 constexpr const char* kBoxColours[] = {"red", "blue", "green", "orange", "violet"};
 
 void AddDays(DailyRewardsGUIPopup& popup, Node& body) {
+    constexpr int kMiddlePlace = DailyGiftManager::kDaysPerPage / 2;
     for (int place = 0; place < DailyGiftManager::kDaysPerPage; ++place) {
-        const Vec2 at{kDayPitch * static_cast<float>(place - DailyGiftManager::kDaysPerPage / 2), kDaysY};
+        const Vec2 at{kDayPitch * static_cast<float>(place - kMiddlePlace), kDaysY};
         Node& card = Kit::Card(body, at, {110, 150}).GetNode();
         auto& day = card.Add<GUIDailyItem>();
         day.dayText = Kit::Label(card, {}, {0, 45}, 22, 88);

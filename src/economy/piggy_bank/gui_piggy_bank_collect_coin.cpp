@@ -18,6 +18,8 @@ constexpr float kStarSeconds = 1.4f;
 constexpr float kTotalGrowSeconds = 0.5f;
 constexpr float kTotalStaySeconds = 1;
 constexpr EconomyKit::Rise kPlusRise{0.2f, 0.9f, 0.3f};
+// Over the stars and the score of the win popup, whose panel is centred on the screen.
+constexpr Vec2 kStage{0, 170};
 
 PiggyBankConfigures& Bank() {
     return RemoteConfigManager::Instance().PiggyBank();
@@ -29,10 +31,12 @@ GUIPiggyBankCollectCoin& GUIPiggyBankCollectCoin::Build(Node& parent) {
     Node& root = parent.AddChild("Piggy Bank").SetActive(false);
     auto& widget = root.Add<GUIPiggyBankCollectCoin>();
     widget.backgroundImage = Kit::Shadow(root, 0);
-    widget.piggyBankAnimation = EconomyKit::Figure(root, "piggy_bank", {}, 1.25f);
-    widget.plusCoinText = Kit::Number(Kit::Group(root, "Plus", {170, 150}), {}, {}, 76, 260);
+    // The bank sits where the stars were won, so the event rows and the buttons stay in sight while it fills.
+    Node& stage = Kit::Group(root, "Stage", kStage);
+    widget.piggyBankAnimation = EconomyKit::Figure(stage, "piggy_bank", {}, 0.9f);
+    widget.plusCoinText = Kit::Number(Kit::Group(stage, "Plus", {175, 30}), {}, {}, 76, 260);
 
-    const Kit::CounterParts total = Kit::CoinPlate(root, {0, -212}, {270, 88});
+    const Kit::CounterParts total = Kit::CoinPlate(stage, {0, -125}, {270, 88});
     widget.collectedCoinTrans = total.node;
     widget.collectedCoinText = total.text;
     return widget;

@@ -80,7 +80,7 @@ private:
         b2Transform transform{};
 
         const b2Shape& Shape() const {
-            return std::visit([](const b2Shape& any) -> const b2Shape& { return any; }, shape);
+            return *std::visit([](const b2Shape& any) { return &any; }, shape);
         }
         // A query from an OnDestroy hook may have indexed a collider that was on its way out.
         bool IsOn(std::string_view layer) const {
@@ -111,7 +111,8 @@ private:
     void Insert(Collider& collider) {
         const Affine& pose = collider.GetNode().LocalToWorld();
         const Vec2 half = collider.m_size * Vec2{Length(pose.xAxis), Length(pose.yAxis)} * 0.5f;
-        if (!(half.x > 0 && half.y > 0))
+        const bool hasArea = half.x > 0 && half.y > 0; // and neither is NaN
+        if (!hasArea)
             return;
 
         Entry entry{collider};

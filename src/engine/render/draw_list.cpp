@@ -3,6 +3,8 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_state.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -47,7 +49,7 @@ Rect UvsOf(Sprite sprite) {
 Rgba Premultiplied(Color color, float inheritedAlpha, Blend blend) {
     const float alpha = Clamp01(color.a * inheritedAlpha);
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }

@@ -62,7 +62,7 @@ std::optional<Vec2> HitMap::PointOf(const Selectable& control) const {
     const Rect screen{{}, Screen::Size()};
     for (const float y : kTrialSpots)
         for (const float x : kTrialSpots) {
-            const Vec2 point = WorldToScreen(node.ToWorld(rect.min + rect.Size() * Vec2{x, y}));
+            Vec2 point = WorldToScreen(node.ToWorld(rect.min + rect.Size() * Vec2{x, y}));
             if (screen.Contains(point) && HandlerOf<PointerHandler>(NodeAt(point)).Get() == &control)
                 return point;
         }

@@ -6,6 +6,8 @@
 
 #include <SDL_opengl.h>
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -54,7 +56,7 @@ void GpuBackend::Submit(const DrawList& list, Color background) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
-    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
     SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(renderer, nullptr);
 

@@ -6,12 +6,11 @@
 #include "board/turn/board_manager.h"
 #include "core/persistence/data_manager.h"
 #include "core/remote_config/remote_config_manager.h"
-#include "core/saturating.h"
-#include "core/utils.h"
 #include "economy/rewards/rewarded_item_configures.h"
 #include "engine/ui/grid_layout.h"
 #include "events/event_remote_configures.h"
 #include "level_ui/results/gui_lost_progress_tag.h"
+#include "map/level_popup/win_preview.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ping_pong_button.h"
 
@@ -28,8 +27,6 @@ constexpr float kLargestTagScale = 1.3f;
 constexpr float kTagDropScale = 1.5f;
 constexpr float kAppearSeconds = 0.5f;
 constexpr float kSecondsBetween = 0.1f;
-
-constexpr int kStarsOfAPerfectWin = 3;
 
 struct TargetLook {
     const char* icon;
@@ -141,44 +138,9 @@ void GUIWarningLostProgressPopup::FitTags() const {
 }
 
 std::vector<EventRewardData> GUIWarningLostProgressPopup::GetRewardsWithEvents() const {
-    std::vector<EventRewardData> rewards;
-    for (const EventInstance& instance : Events().activeEvents) {
-        const EventRemoteData* event = Events().GetEventByAttribute(instance);
-        if (!event || event->name == Const::RM_EVENT_NAME_PIGGY_BANK ||
-            instance->levelStart >= DataManager::SelectedLevel())
-            continue;
-        const std::optional<int> points = PointsForWinning(*instance);
-        if (!points || !event->CanGetReward(instance->progress, Saturating::Add(instance->progressPoint, *points)))
-            continue;
-
-        for (const EventRewardData& reward : event->GetCondition(instance->progress)->rewards) {
-            if (const auto same = std::ranges::find(rewards, reward.name, &EventRewardData::name);
-                same != rewards.end())
-                same->amount = Saturating::Add(same->amount, reward.amount);
-            else
-                rewards.push_back(reward);
-        }
-    }
-    return rewards;
-}
-
-std::optional<int> GUIWarningLostProgressPopup::PointsForWinning(const EventPrefsAttribute& event) const {
-    if (!IsNormalLevel())
-        return 1;
-
-    const std::string& name = event.eventName;
-    const auto targetsIf = [this](BallType kind) {
-        return m_targetBallType == kind ? std::optional(m_levelTargetAmount) : std::nullopt;
-    };
-    if (Zorvik::Utils::IsSpecialQuestEvent(name) || name == Const::RM_EVENT_NAME_HOT_STREAK)
-        return std::nullopt;
-    if (name == Const::RM_EVENT_NAME_SAVE_BABY)
-        return targetsIf(BallType::QuestFlumo);
-    if (name == Const::RM_EVENT_NAME_SAVE_SQUIRRELS)
-        return targetsIf(BallType::QuestSquirrel);
-    if (name == Const::RM_EVENT_NAME_COLLECT_CHESTNUTS)
-        return targetsIf(BallType::QuestCollectBall);
-    return name == Const::RM_EVENT_NAME_COLLECT_STARS ? kStarsOfAPerfectWin : 1;
+    return WinPreview::Of(Events(), DataManager::SelectedLevel(), DataManager::SelectedLevelMode(),
+                          {static_cast<int>(m_targetBallType), m_levelTargetAmount})
+        .rewards;
 }
 
 void GUIWarningLostProgressPopup::OnAnimationInEnd() {

@@ -5,12 +5,10 @@
 #include "events/event_reward_data.h"
 #include "ui/screens/gui_base_popup.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 class GUILostProgressTag;
-struct EventPrefsAttribute;
 
 class GUIWarningLostProgressPopup : public GUIBasePopup {
 public:
@@ -19,7 +17,8 @@ public:
     void ConfigureProgressTags();
     void HideAllTags();
     GUILostProgressTag& SpawnTag(int indexOffset);
-    // The event rewards that winning this level would unlock, one entry for each kind.
+    // The event rewards that winning this level would unlock, one entry for each kind: the same as the level popup
+    // showed, so a level of an event map or of the daily quest counts for that event alone.
     std::vector<EventRewardData> GetRewardsWithEvents() const;
 
     void OnAnimationInEnd() override;
@@ -40,8 +39,6 @@ private:
     void AddEventTags();
     void FitTags() const;
     int TargetAmountOf(BallType kind) const { return m_targetBallType == kind ? m_levelTargetAmount : 0; }
-    // Nothing if this level does not count towards that event.
-    std::optional<int> PointsForWinning(const EventPrefsAttribute& event) const;
     Routine DoAnimateProgressTags();
     Routine DoAnimateButtons();
 

@@ -72,14 +72,16 @@ MapRoad::MapRoad() {
             stretch.bends.push_back(bend);
         }
         const Walk walk(stretch.bends);
-        stretch.line = walk.Spread(static_cast<int>(walk.Length() / kLineStep), 0, walk.Length());
+        stretch.line = walk.Spread(static_cast<int>(walk.Length() / kLineStep), 0.0f, walk.Length());
         stretch.levels = walk.Spread(region["levels"].AsInt(), region["lead"].AsFloat(kBorderClearance),
                                      walk.Length() - kBorderClearance);
         lap.insert(lap.end(), stretch.levels.begin(), stretch.levels.end());
     }
-    for (int i = 0; i < kLevelCount; ++i)
+    for (int i = 0; i < kLevelCount; ++i) {
+        const int laps = i / kLevelsPerLap;
         m_levelPositions.push_back(lap.at(static_cast<std::size_t>(i % kLevelsPerLap)) +
-                                   Vec2{0, LapHeight() * static_cast<float>(i / kLevelsPerLap)});
+                                   Vec2{0, LapHeight() * static_cast<float>(laps)});
+    }
 }
 
 float MapRoad::GreatestRise(int levels) const {

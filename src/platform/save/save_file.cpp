@@ -73,7 +73,7 @@ PreferenceValues SaveFile::Peek(const fs::path& folder) {
         try {
             return SaveDatabase(folder / name, SaveDatabase::Mode::ReadOnly).Read();
         } catch (const std::runtime_error&) {
-            // The caller has reported the folder already.
+            continue; // The caller has reported the folder already.
         }
     }
     return {};

@@ -44,8 +44,11 @@ void GUIBasePopup::OnAnimationIn() {
                   .SetEase(configures.animInEase)
                   .OnComplete(this, [this] { OnAnimationInEnd(); });
 
-    if (!m_backgroundShadow && (m_backgroundShadow = GetNode().Get<Image>()))
-        m_normalShadowAlpha = m_backgroundShadow->Alpha();
+    if (!m_backgroundShadow) {
+        m_backgroundShadow = GetNode().Get<Image>();
+        if (m_backgroundShadow)
+            m_normalShadowAlpha = m_backgroundShadow->Alpha();
+    }
     if (m_backgroundShadow) {
         m_backgroundShadow->SetAlpha(0);
         m_shadowFade = Tween::Fade(m_backgroundShadow, m_normalShadowAlpha, configures.animInTime);

@@ -115,6 +115,38 @@ TEST_F(TurnTest, TheBagAppearsOnceWhenBallsRunLowAndNeverWithoutAnOffer) {
     EXPECT_FALSE(IsBagShown());
 }
 
+TEST_F(TurnTest, TheBagStaysAfterANoAndLeavesAfterAPurchaseUntilTheNextOfferIsDue) {
+    Play("set gold 100");
+    OpenWithMoves(8, 6);
+    Remote().RM_MMConfigures().configures = {{.coinPrice = 10, .remainBubbles = 5, .extraBubbles = 5},
+                                             {.coinPrice = 30, .remainBubbles = 8, .extraBubbles = 4}};
+    const auto offer = [this] {
+        Board().ShowMoreMoves();
+        for (const Engine::Json& button : Play("until popup \"More Moves Popup\"\nstate")["buttons"].Items())
+            if (button["name"].AsString() == "buy")
+                return button["label"].AsString();
+        return std::string{};
+    };
+    PopRows(1);
+    ASSERT_TRUE(IsBagShown());
+
+    EXPECT_EQ(offer(), "10");
+    Play("tap close\nuntil aiming\nwait 1");
+    EXPECT_TRUE(IsBagShown());
+    EXPECT_EQ(Ammo().BallAmount(), 5);
+
+    EXPECT_EQ(offer(), "10");
+    Play("tap buy\nwait 3\nuntil aiming\nexpect gold 90");
+    EXPECT_EQ(Ammo().BallAmount(), 10);
+    EXPECT_FALSE(IsBagShown());
+
+    PopRows(2);
+    EXPECT_TRUE(IsBagShown()) << "the second offer is due at 8 balls";
+    EXPECT_EQ(offer(), "30");
+    Play("tap buy\nwait 3\nuntil aiming\nexpect gold 60");
+    EXPECT_EQ(Ammo().BallAmount(), 12);
+}
+
 TEST_F(TurnTest, ABoosterPressIsIgnoredWhileAShotFlies) {
     Play("set booster_amount_swap_3_balls 1");
     Open(Bands(4));

@@ -40,7 +40,10 @@ public:
     }
 
 private:
-    const Motif& Dealt(const std::vector<Motif>& motifs) const { return motifs[m_outline.turn % motifs.size()]; }
+    const Motif& Dealt(const std::vector<Motif>& motifs) const {
+        const int count = static_cast<int>(motifs.size());
+        return motifs[(DealtIndex(m_outline.turn, count) + m_outline.passed) % count];
+    }
 
     Motif LeadingMotif() {
         switch (m_outline.layout) {
@@ -53,7 +56,7 @@ private:
         case Layout::Mobile:
             return Mobile();
         default:
-            return Weave(m_outline.turn, m_outline.rows, m_chance);
+            return Weave(m_outline.turn, m_outline.passed, m_outline.rows, m_chance);
         }
     }
 

@@ -23,6 +23,8 @@ struct Outline {
     Layout layout = Layout::Picture;
     // How many levels have had this layout before: it deals the leading motif, so that each returns as late as it can.
     int turn = 0;
+    // How far past the dealt motif to lead with another, for a turn whose motif would not play well.
+    int passed = 0;
     // Roughly.
     int rows = 12;
     int colors = 4;

@@ -22,12 +22,13 @@ std::uint64_t SeedOf(const Slot& slot, int draft) {
 }
 
 // Boards grow over the first hundreds of levels, and a hard one is taller and has all the colours more often.
-Outline OutlineOf(const Slot& slot, Chance& chance) {
+Outline OutlineOf(const Slot& slot, int draft, Chance& chance) {
     constexpr int kGrownUp = 300;
     const float hardness = 1 - slot.winRate;
     const int rows = 14 + 4 * std::min(slot.progress, kGrownUp) / kGrownUp + static_cast<int>(8 * hardness);
     const bool hasAllColors = chance.Value() < 0.2f + hardness;
-    return {slot.layout, slot.turn, rows + chance.Range(-2, 6), hasAllColors ? kColorCount : kColorCount - 1};
+    return {slot.layout, slot.turn, draft / kDraftsOfAMotif, rows + chance.Range(-2, 6),
+            hasAllColors ? kColorCount : kColorCount - 1};
 }
 
 int TargetAmountOf(const Slot& slot, const Sketch& sketch, Chance& chance) {
@@ -52,8 +53,8 @@ bool HasGoodGrain(const Sketch& sketch) {
     return loners * kBallsPerLoner <= sketch.balls.size();
 }
 
-std::optional<Motif> Attempt(const Slot& slot, const MotifLibrary& library, Chance& chance, bool isFussy) {
-    Motif level = Compose(OutlineOf(slot, chance), library, chance);
+std::optional<Motif> Attempt(const Slot& slot, int draft, const MotifLibrary& library, Chance& chance, bool isFussy) {
+    Motif level = Compose(OutlineOf(slot, draft, chance), library, chance);
     if (isFussy && !HasGoodGrain(level.sketch))
         return std::nullopt;
 
@@ -70,7 +71,7 @@ std::optional<Motif> Attempt(const Slot& slot, const MotifLibrary& library, Chan
 std::string GenerateLevel(const Slot& slot, int draft, const MotifLibrary& library) {
     Chance chance(SeedOf(slot, draft));
     for (int attempt = 0; attempt < kMostAttempts; ++attempt)
-        if (const std::optional<Motif> level = Attempt(slot, library, chance, attempt < kFussyAttempts))
+        if (const std::optional<Motif> level = Attempt(slot, draft, library, chance, attempt < kFussyAttempts))
             return fmt::format("name: {}\n\n{}", level->name, level->sketch.ToTextBoard());
     throw std::runtime_error(slot.name + ": its motif has no room for its targets and features");
 }

@@ -1,7 +1,9 @@
 #include "levels/design/motif_library.h"
 
+#include "levels/design/patterns.h"
 #include "levels/files.h"
 
+#include <numeric>
 #include <sstream>
 
 namespace Levels {
@@ -45,6 +47,21 @@ std::vector<Motif> ReadMotifs(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+int DealtIndex(int turn, int count) {
+    constexpr std::uint64_t kRoundSeed = 0x9e3779b97f4a7c15u;
+    const auto order = [count](int round) {
+        std::vector<int> indices(count);
+        std::iota(indices.begin(), indices.end(), 0);
+        Chance(kRoundSeed * static_cast<std::uint64_t>(round + 1) + static_cast<std::uint64_t>(count)).Shuffle(indices);
+        return indices;
+    };
+    const int round = turn / count;
+    std::vector<int> indices = order(round);
+    if (round > 0 && count > 1 && indices.front() == order(round - 1).back())
+        std::swap(indices.front(), indices.back());
+    return indices[turn % count];
+}
 
 MotifLibrary MotifLibrary::Load(const std::filesystem::path& folder) {
     return {ReadMotifs(folder / "pictures.txt"), ReadMotifs(folder / "frames.txt"), ReadMotifs(folder / "pockets.txt"),

@@ -30,4 +30,8 @@ struct MotifLibrary {
     std::vector<Motif> charms;
 };
 
+// Which of `count` motifs a layout's `turn` deals. Each comes once a round, in another order every round, so that none
+// returns at a fixed spacing, and a round never opens with the motif that closed the one before.
+int DealtIndex(int turn, int count);
+
 } // namespace Levels

@@ -76,12 +76,18 @@ constexpr std::array<Shape, 14> kShapes{{
 
 } // namespace
 
-Motif Weave(int turn, int rows, Chance& chance) {
-    const Shape& shape = kShapes[turn % kShapes.size()];
-    const Loom loom{rows, chance.Range(3, 6), chance.Range(0, 2)};
+Motif Weave(int turn, int passed, int rows, Chance& chance) {
+    constexpr int kProportions = 6;
+    const int count = static_cast<int>(kShapes.size());
+    const Shape& shape = kShapes[(DealtIndex(turn, count) + passed) % count];
+    // A shape comes back in other proportions each round, and cut at another height of its repeat.
+    const int proportions = (turn / count + chance.Range(0, 2) * kProportions / 2) % kProportions;
+    const int half = 3 + proportions % 3;
+    const int shift = 2 * chance.Range(0, half);
+    const Loom loom{rows + shift, half, proportions / 3};
     Motif motif{shape.name, {}};
     for (const Spot spot : AllSpots(rows))
-        if (shape.covers(spot, loom))
+        if (shape.covers(Spot{spot.row + shift, spot.column}, loom))
             motif.sketch.balls[spot] = {};
     return motif;
 }

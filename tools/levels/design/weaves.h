@@ -6,7 +6,8 @@
 
 namespace Levels {
 
-// The shapes take turns with `turn`; chance sets their proportions. They have no colours and no seats.
-Motif Weave(int turn, int rows, Chance& chance);
+// The shapes take turns with `turn`, and `passed` skips as many; their proportions change from round to round, and
+// chance does the rest. They have no colours and no seats.
+Motif Weave(int turn, int passed, int rows, Chance& chance);
 
 } // namespace Levels

@@ -16,7 +16,8 @@ constexpr char kFittedColor[] = "#1f6fc4";
 constexpr char kFreshColor[] = "#e8871a";
 constexpr char kRandomColor[] = "#c4302b";
 constexpr char kCommand[] =
-    "Made from the project's root by: make build; build/levels tune; build/levels measure; build/levels ship";
+    "Made from the project's root by: make build; build/levels tune; the redrafts of docs/levels.md; build/levels "
+    "measure; build/levels ship";
 
 // In a strip's own frame, where y is minus the percentage.
 int X(int number) {

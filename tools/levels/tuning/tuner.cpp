@@ -1,6 +1,9 @@
 #include "levels/tuning/tuner.h"
 
+#include "levels/design/generator.h"
+
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 namespace Levels {
@@ -16,6 +19,8 @@ constexpr int kRandomSeeds = 10;
 // Enough to turn down a draft that is far too short or too long.
 constexpr int kFirstLook = 3;
 constexpr int kMostDrafts = 60;
+// Then the next motifs lead.
+constexpr int kMostMotifs = 3;
 constexpr int kMostCorrections = 3;
 
 constexpr int kFewestMoves = 18;
@@ -68,18 +73,26 @@ std::array<int, 3> FitStars(const Plays& plays) {
     return {justBelow(std::min(scores.front(), two) / 2), two, three};
 }
 
-int QuickestSeed(const Plays& plays) {
-    const auto effort = [](const BotResult& play) { return std::pair(!play.won, play.movesNeeded); };
-    return static_cast<int>(std::ranges::min_element(plays, {}, effort) - plays.begin()) + 1;
+// The seeds of the plays, the quickest wins first.
+std::vector<int> SeedsByEffort(const Plays& plays) {
+    const auto effort = [&](int seed) { return std::pair(!plays[seed - 1].won, plays[seed - 1].movesNeeded); };
+    std::vector<int> seeds(plays.size());
+    std::iota(seeds.begin(), seeds.end(), 1);
+    std::ranges::stable_sort(seeds, {}, effort);
+    return seeds;
 }
 
 } // namespace
 
 Tuning Tuner::Tune(const Slot& slot, int firstDraft) {
-    const int drafts = m_workshop.IsHandMade(slot) ? 1 : kMostDrafts;
-    for (int draft = firstDraft; draft < firstDraft + drafts; ++draft)
-        if (const std::optional<Tuning> tuning = TuneDraft(slot, draft))
-            return *tuning;
+    const bool isHandMade = m_workshop.IsHandMade(slot);
+    const int drafts = isHandMade ? 1 : kMostDrafts;
+    for (int motif = 0; motif < (isHandMade ? 1 : kMostMotifs); ++motif) {
+        const int first = motif == 0 ? firstDraft : (firstDraft / kDraftsOfAMotif + motif) * kDraftsOfAMotif;
+        for (int draft = first; draft < first + drafts; ++draft)
+            if (const std::optional<Tuning> tuning = TuneDraft(slot, draft))
+                return *tuning;
+    }
     throw std::runtime_error(slot.name + ": no draft plays well");
 }
 
@@ -123,8 +136,23 @@ std::optional<Tuning> Tuner::TuneDraft(const Slot& slot, int draft) {
         tuning.stars = FitStars(plays);
     for (const BotResult& play : plays)
         tuning.threeStarWins += play.won && play.score > tuning.stars.back();
-    tuning.seed = QuickestSeed(plays);
+    level->goalPointArray = tuning.stars;
+    if (!FindWinningSeed(slot, *level, SeedsByEffort(plays), tuning))
+        return std::nullopt;
     return tuning;
+}
+
+// The star scores change what the game draws by chance, so a win is looked for again on the finished level, which the
+// game's checks play on that one seed.
+bool Tuner::FindWinningSeed(const Slot& slot, LevelData& level, const std::vector<int>& seeds, Tuning& tuning) {
+    constexpr int kMostTries = 8;
+    for (int i = 0; i < std::min<int>(kMostTries, std::ssize(seeds)); ++i) {
+        if (m_player.Play(slot, level, seeds[i]).won) {
+            tuning.seed = seeds[i];
+            return true;
+        }
+    }
+    return false;
 }
 
 Tuning Tuner::Measure(const Slot& slot, Tuning tuning) {

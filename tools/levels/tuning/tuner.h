@@ -19,6 +19,7 @@ private:
     using Plays = std::vector<Playtest::BotResult>;
 
     std::optional<Tuning> TuneDraft(const Slot& slot, int draft);
+    bool FindWinningSeed(const Slot& slot, LevelData& level, const std::vector<int>& seeds, Tuning& tuning);
     void PlayUpTo(int count, Plays& plays, const Slot& slot, LevelData& level);
     Tally Count(const Slot& slot, LevelData& level, int firstSeed, int count, Playtest::BotSkill skill);
 
