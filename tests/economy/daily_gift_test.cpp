@@ -1,6 +1,10 @@
+#include "core/audio/sound_manager.h"
 #include "economy/daily_gift/daily_gift_manager.h"
 #include "economy/economy_test.h"
 #include "economy/money_tree/money_tree_configures.h"
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +63,19 @@ TEST_F(DailyGift, TheBonusBoxIsCollectedOnceThoughAnotherPopupInterruptsIt) {
     DoubleTap("collect");
     GlobalUIManager::Instance().PopupManager()->AddPopup(Const::POPUP_NO_CONNECTION, PopupAction::FORCE);
     Play("click close\nuntil button shop\nexpect gold 180\nexpect booster_amount_area_exploding 2");
+}
+
+TEST_F(DailyGift, ItsTwoGrantsOfCoinsClinkOnceOnTheCounterAndNotAtAllWithTheSoundOff) {
+    for (const bool isSoundOn : {true, false}) {
+        SCOPED_TRACE(isSoundOn);
+        LaunchOnDay(7);
+        if (!isSoundOn)
+            SoundManager::Instance().SwitchSound();
+        Play("until text Day 7/7");
+        DoubleTap("collect");
+        Play("until button shop\nexpect gold 180\nwait 2");
+        EXPECT_EQ(std::ranges::count(Engine::PlayedClips(), "sounds/coins_landed"), isSoundOn ? 1 : 0);
+    }
 }
 
 TEST_F(DailyGift, OnlyAWholeVideoDoublesIt) {

@@ -2,9 +2,12 @@
 
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
+#include "engine/core/time.h"
 #include "engine/scene/templates.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace {
 
@@ -70,6 +73,12 @@ void SoundManager::PlayInGameMusic(BallType targetType) {
 void SoundManager::PlaySingle(const Engine::AudioClip& clip) {
     if (m_isSoundOn)
         (m_random.Range(0, 2) == 0 ? efxSource1 : efxSource2).PlayOneShot(clip);
+}
+
+void SoundManager::PlayCoinsLanded() {
+    const std::uint64_t frame = Engine::Time::Frame();
+    if (std::exchange(m_coinsLandedFrame, frame) != frame)
+        PlaySingle(coinsLanded);
 }
 
 void SoundManager::PlayWin() {

@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class SoundManager : public PersistentSingleton<SoundManager> {
@@ -56,6 +58,9 @@ public:
     void PlayBoosterFirecracker() { PlaySingle(boosterFirecracker); }
     void PlayBoosterRainbow() { PlaySingle(boosterRainbow); }
     void PlayBallShoot() { PlaySingle(ballShoot); }
+    // Coins reaching a counter. One grant may raise several counters and one claim may grant coins more than once, so
+    // this clinks at most once a frame.
+    void PlayCoinsLanded();
 
     // The volumes leave room for several effects on top of the music.
     Engine::EffectSource efxSource1{0.7f};
@@ -99,10 +104,12 @@ private:
     const Clip boosterRainbow{"sounds/booster_rainbow"};
     const Clip ballShoot{"sounds/ball_shoot"};
     const std::vector<Clip> fireworks = Numbered("sounds/fireworks", 3);
+    const Clip coinsLanded{"sounds/coins_landed"};
 
     bool m_isSoundOn = true;
     bool m_isMusicOn = true;
     float m_currentMusicVolumn = musicSource.Volume();
+    std::optional<std::uint64_t> m_coinsLandedFrame;
     // Not the game's generator: switching the sound off must not change which balls come.
     Engine::RandomGenerator m_random;
 };

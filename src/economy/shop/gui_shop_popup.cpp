@@ -1,6 +1,7 @@
 #include "economy/shop/gui_shop_popup.h"
 
 #include "analytics/analytics_helper.h"
+#include "core/audio/sound_manager.h"
 #include "core/const.h"
 #include "core/logger.h"
 #include "core/persistence/player_pref_utils.h"
@@ -261,6 +262,7 @@ void GUIShopPopup::HandlePurchases(bool succeed, const std::string& id) {
 }
 
 void GUIShopPopup::HandleBuyingSuccess(const Item& coinItem) {
+    const int coinsBefore = Rewards::Coins();
     LogEventCoin(coinItem);
     if (coinItem.type == RewardId::PIGGY_BANK) {
         GUIPiggyBankBreaking::Open(PopupAction::FORCE_WITHOUT_CLOSE_PREV_POPUP);
@@ -282,6 +284,9 @@ void GUIShopPopup::HandleBuyingSuccess(const Item& coinItem) {
         screenManager->AddPopup(Const::POPUP_PURCHASED_COIN, PopupAction::FORCE_WITHOUT_CLOSE_PREV_POPUP);
     }
     ShowGold();
+    // In a level its counter is the only one; on the map the map's rises in the same frame, and they clink once.
+    if (Rewards::Coins() > coinsBefore)
+        SoundManager::Instance().PlayCoinsLanded();
     Invoke(m_onCompleteBuying);
 }
 

@@ -1,5 +1,6 @@
 #include "map/hud/map_gui_manager.h"
 
+#include "core/audio/sound_manager.h"
 #include "core/logger.h"
 #include "economy/rewards/rewards.h"
 #include "economy/savings_notices.h"
@@ -50,7 +51,11 @@ void MapGUIManager::Initialize() {
 }
 
 void MapGUIManager::UpdateGold() {
-    goldLabel->SetText(std::to_string(Rewards::Coins()));
+    const int coins = Rewards::Coins();
+    if (m_shownGold && coins > *m_shownGold)
+        SoundManager::Instance().PlayCoinsLanded();
+    m_shownGold = coins;
+    goldLabel->SetText(std::to_string(coins));
 }
 
 void MapGUIManager::ShowGoldShop() {

@@ -3,6 +3,7 @@
 
 #include "core/base_behaviour.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,7 @@ public:
     void OnDestroy() override;
 
     void Initialize();
+    // Shows the balance, with a clink when it has risen since the counter last showed it.
     void UpdateGold();
     // Offline it shows the no-connection popup instead.
     void ShowGoldShop();
@@ -69,4 +71,8 @@ public:
     Ref<Node> eventColumn, offerColumn;
     // A point above the banner, at the right edge; the strip of coming events grows leftwards and upwards from it.
     Ref<Node> upComingSlot;
+
+private:
+    // What the counter shows; none before its first showing, which is silent.
+    std::optional<int> m_shownGold;
 };
