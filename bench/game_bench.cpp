@@ -30,10 +30,22 @@ struct BenchScene {
     const char* play;
 };
 
+constexpr const char* kMapDrags =
+    "drag 360 400 360 1000\nwait 2\ndrag 360 400 360 1000\nwait 2\ndrag 360 1000 360 400\nwait 2";
+
 constexpr BenchScene kScenes[]{
     {"forty_rows", "ads empty\nlevel-file bench/forty_rows.board\nclick play\nuntil aiming", "bot"},
-    {"map", "ads empty\nset SAVE_HIGHEST_LEVEL 2\nmap",
-     "drag 360 400 360 1000\nwait 2\ndrag 360 400 360 1000\nwait 2\ndrag 360 1000 360 400\nwait 2"},
+    {"map", "ads empty\nset SAVE_HIGHEST_LEVEL 2\nmap", kMapDrags},
+    // As a player sees it in ordinary play: with the events that start on their own at that level beside it.
+    {"map_events", "ads empty\nset SAVE_HIGHEST_LEVEL 59\nset shown_unlock_level_tutorial 1\nmap\ndismiss", kMapDrags},
+    {"shop",
+     "ads empty\nset SAVE_HIGHEST_LEVEL 59\nset shown_unlock_level_tutorial 1\nmap\ndismiss\nclick shop\nuntil popup "
+     "IAP Shop Popup",
+     "wait 3"},
+    {"event_popup",
+     "ads empty\nset SAVE_HIGHEST_LEVEL 59\nset shown_unlock_level_tutorial 1\nmap\ndismiss\nclick "
+     "event_collect_chestnut\nuntil popup Popup_QuestEvent",
+     "wait 3"},
 };
 
 template <class Work>

@@ -90,6 +90,24 @@ TEST_F(BakeTest, AFullPageSpillsOntoAnotherWithItsOwnWhitePatch) {
                   (Texel{255, 255, 255, 255}));
 }
 
+TEST_F(BakeTest, AtlasesThatSharePagesAreIndexedApartOnOneLargerPage) {
+    Write("art/shared_pages.json", R"({"both": {"atlases": ["things", "others"], "side": 4096}})");
+    Write("art/things/a.svg", Svg(R"(<symbol id="a" viewBox="0 0 2040 1100"><use href="#tile"/></symbol>)"));
+    Write("art/others/b.svg", Svg(R"(<symbol id="a" viewBox="0 0 2040 1100"/><symbol id="b" viewBox="0 0 8 8"/>)"));
+    ASSERT_THAT(BakeAll(), IsEmpty());
+
+    const Json others = Json::Parse(ReadFile(output / "art/others.json"));
+    EXPECT_EQ(Index()["pages"], others["pages"]);
+    ASSERT_EQ(Index()["pages"].Count(), 1);
+    EXPECT_EQ(Index()["pages"][0]["file"].AsString(), "art/both.0.png");
+    EXPECT_EQ(Index()["sprites"].Count(), 1);
+    EXPECT_EQ(others["sprites"].Count(), 2);
+    EXPECT_NE(Index()["sprites"]["a"]["rect"], others["sprites"]["a"]["rect"]);
+    EXPECT_EQ(TexelOf("a", 4, 4), kRed);
+    EXPECT_FALSE(fs::exists(output / "art/things.0.png"));
+    EXPECT_FALSE(fs::exists(output / "art/shared_pages.json"));
+}
+
 TEST_F(BakeTest, OnlyWhatChangedIsBakedAgainAndWhatIsGoneIsRemoved) {
     Write("art/things/a.svg", Svg(R"(<symbol id="tile" viewBox="0 0 8 8"><use href="#tile"/></symbol>)"));
     Write("tables/old.json", "{}");
@@ -122,6 +140,7 @@ TEST_F(BakeTest, EachFailureNamesItsFileAndTheRestIsStillBaked) {
         {"art/a/open.svg", Svg("\n<symbol>"), "line 2"},
         {"art/a/huge.svg", Svg(R"(<symbol id="y" viewBox="0 0 3000 8"/>)"), "data-resolution"},
         {"art/b/twice.svg", Svg(R"(<symbol id="z" viewBox="0 0 8 8"/><symbol id="z" viewBox="0 0 9 9"/>)"), "again"},
+        {"art/shared_pages.json", R"({"c": {"atlases": ["c"], "side": 8192}})", "8192"},
         {"sounds/loud.sfx", "layer 0 synth 0.1 sine 440 gain 12", "clips"},
         {"sounds/short_bar.abc", "X:1\nT:Tune\nM:4/4\nL:1/4\nK:C\nCDEF | CDE | CDEF |]\n", "Bar"},
     };

@@ -5,6 +5,7 @@
 #include "baker/sound.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@ const fs::path kMusic = "Musics";
 const fs::path kStrings = "strings";
 const fs::path kFonts = "fonts";
 const fs::path kSharedDefinitions = kArt / "defs.svg";
+const fs::path kSharedPages = kArt / "shared_pages.json";
 const fs::path kManifest = ".baked";
 
 class Bakery {
@@ -52,6 +54,8 @@ private:
         const fs::path ogg = fs::path(path).replace_extension(".ogg");
         if (path == kSharedDefinitions)
             return;
+        if (path == kSharedPages)
+            return TakeSharedPages(file);
         if (topFolder == kArt && path.extension() == ".svg")
             TakeSheet(path);
         else if (path.extension() == ".abc")
@@ -60,6 +64,26 @@ private:
             Install(BakeEffect(ReadFile(file), m_cache), ogg);
         else
             Install(file, path);
+    }
+
+    // {"pages": {"atlases": ["atlas", ...], "side": 4096}, ...}: those atlases are packed together onto the pages
+    // "pages.<n>.png", which may be larger than usual.
+    void TakeSharedPages(const fs::path& file) {
+        const nlohmann::json groups = nlohmann::json::parse(ReadFile(file));
+        const std::scoped_lock lock(m_mutex);
+        for (const auto& [pages, group] : groups.items()) {
+            const int side = group.value("side", kPageSide);
+            if (side < kPageSide || side > kLargestPageSide)
+                throw std::runtime_error(fmt::format("the pages \"{}\" cannot be {} texels a side, only {} to {}",
+                                                     pages, side, kPageSide, kLargestPageSide));
+            m_pageSide[pages] = side;
+            for (const nlohmann::json& atlas : group.at("atlases")) {
+                const auto [first, isNew] = m_pagesOf.emplace(atlas.get<std::string>(), pages);
+                if (!isNew)
+                    throw std::runtime_error(fmt::format("the atlas \"{}\" shares the pages \"{}\" and \"{}\"",
+                                                         first->first, first->second, pages));
+            }
+        }
     }
 
     void TakeSheet(const fs::path& path) {
@@ -93,17 +117,24 @@ private:
     }
 
     std::vector<Job> AtlasJobs() {
-        std::map<fs::path, std::vector<Sprite>> atlases;
+        std::map<std::string, std::vector<Sprite>> atlases;
         for (const auto& [path, sprites] : m_sheets)
-            std::ranges::copy(sprites, std::back_inserter(atlases[path.parent_path()]));
+            std::ranges::copy(sprites, std::back_inserter(atlases[path.parent_path().filename().string()]));
+        // An atlas that shares no pages has pages named after itself.
+        std::map<std::string, std::vector<NamedSprites>> byPages;
+        for (auto& [name, sprites] : atlases) {
+            const auto shared = m_pagesOf.find(name);
+            byPages[shared == m_pagesOf.end() ? name : shared->second].emplace_back(name, std::move(sprites));
+        }
 
         std::vector<Job> jobs;
-        for (auto& atlas : atlases)
-            jobs.push_back(
-                {m_sources / atlas.first, [this, name = atlas.first.filename(), sprites = std::move(atlas.second)] {
-                     for (const fs::path& file : ListFiles(BakeAtlas(name, sprites, m_cache)))
-                         Install(file, kArt / file.filename());
-                 }});
+        for (auto& [pages, group] : byPages)
+            jobs.push_back({m_sources / kArt / group.front().first, [this, pages, group = std::move(group)] {
+                                const auto side = m_pageSide.find(pages);
+                                const int pageSide = side == m_pageSide.end() ? kPageSide : side->second;
+                                for (const fs::path& file : ListFiles(BakeAtlases(pages, group, pageSide, m_cache)))
+                                    Install(file, kArt / file.filename());
+                            }});
         return jobs;
     }
 
@@ -138,6 +169,8 @@ private:
 
     std::mutex m_mutex;
     std::map<fs::path, std::vector<Sprite>> m_sheets;
+    std::map<std::string, std::string> m_pagesOf;
+    std::map<std::string, int> m_pageSide;
     std::set<std::string> m_installed;
 };
 

@@ -21,6 +21,17 @@ bool LiesOn(const PixelRect& region, const Texture& page) {
            region.width <= page.Width() - region.x && region.height <= page.Height() - region.y;
 }
 
+// Pages are kept by their file, for as long as the process runs, as atlases are.
+Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string& indexPath) {
+    static std::map<std::filesystem::path, Texture> pages;
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    Texture& page = pages.try_emplace(file, width, height, file).first->second;
+    if (page.Width() != width || page.Height() != height)
+        throw JsonError(fmt::format("{}: {} has another size in another index", indexPath, file.string()));
+    return page;
+}
+
 } // namespace
 
 const Texture& SpriteRecord::Negative() const {
@@ -65,9 +76,10 @@ Atlas::Atlas(std::string_view name) {
         const auto file = Resources::Resolve(page["file"].AsString());
         if (!file || size.x < 1 || size.y < 1)
             throw JsonError(fmt::format("{}: a page has no file or no size", indexPath));
-        Texture& texture = m_pages.emplace_back(static_cast<int>(size.x), static_cast<int>(size.y), *file);
+        Texture& texture = PageIn(*file, size, indexPath);
         if (page.Has("white"))
             texture.SetWhiteUv(ReadVec2(page["white"]) / size);
+        m_pages.push_back(&texture);
     }
 
     for (const auto& [id, sprite] : index["sprites"].Members()) {
@@ -75,12 +87,12 @@ Atlas::Atlas(std::string_view name) {
         const Json rect = sprite["rect"];
         const PixelRect region{rect[0].AsInt(), rect[1].AsInt(), rect[2].AsInt(), rect[3].AsInt()};
         const Vec2 size = ReadVec2(sprite["size"]);
-        if (page >= m_pages.size() || !LiesOn(region, m_pages[page]) || size.x <= 0 || size.y <= 0)
+        if (page >= m_pages.size() || !LiesOn(region, *m_pages[page]) || size.x <= 0 || size.y <= 0)
             throw JsonError(fmt::format("{}: \"{}\" has no size or lies on no page", indexPath, id));
 
         const Json border = sprite["border"];
         m_sprites[id] = {fmt::format("{}/{}", name, id),
-                         &m_pages[page],
+                         m_pages[page],
                          region,
                          size,
                          ReadVec2(sprite["pivot"]),

@@ -23,7 +23,8 @@ struct SpriteRecord {
     mutable std::unique_ptr<Texture> negative;
 };
 
-// The baked sprites of one art folder. Reading its index touches no page.
+// The baked sprites of one art folder. Reading its index touches no page. Atlases whose indexes name the same page
+// file share one texture for it, so that what they draw together batches.
 class Atlas {
 public:
     // Atlases never change, so all runs in a process share them. One that does not exist is empty.
@@ -39,7 +40,7 @@ public:
     const SpriteRecord* Find(std::string_view id) const;
 
 private:
-    std::deque<Texture> m_pages;
+    std::vector<const Texture*> m_pages;
     std::map<std::string, SpriteRecord, std::less<>> m_sprites;
 };
 

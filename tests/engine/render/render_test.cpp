@@ -1,10 +1,14 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture_test.h"
 #include "engine/render/soft_hole.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "support/temp_folder.h"
+
+#include <fstream>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -307,6 +311,32 @@ TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
         EXPECT_FALSE(Sprite::Load(name));
         EXPECT_TRUE(log.Contains(fmt::format("\"{}\"", name)));
     }
+}
+
+TEST(Sprite, AtlasesThatNameOnePageShareItsTexture) {
+    const TempFolder folder;
+    const auto index = [&](const char* name, const char* pageFile, int width) {
+        std::filesystem::create_directories(folder.Path() / "art");
+        std::ofstream(folder.Path() / "art" / fmt::format("{}.json", name))
+            << fmt::format(R"({{"pages": [{{"file": "art/{}", "size": [{}, 64]}}],
+                              "sprites": {{"dot": {{"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8],
+                                                    "pivot": [4, 4], "border": [0, 0, 0, 0]}}}}}})",
+                           pageFile, width);
+    };
+    index("these", "both.0.png", 64);
+    index("those", "both.0.png", 64);
+    index("apart", "apart.0.png", 64);
+    index("wrong", "both.0.png", 32);
+    struct Root {
+        explicit Root(const std::filesystem::path& root) { Resources::SetRoot(root); }
+        ~Root() { Resources::SetRoot(shipped); }
+        std::filesystem::path shipped = Resources::Root();
+    } root(folder.Path());
+
+    const Texture* page = Atlas("these").Find("dot")->page;
+    EXPECT_EQ(Atlas("those").Find("dot")->page, page);
+    EXPECT_NE(Atlas("apart").Find("dot")->page, page);
+    EXPECT_THROW(Atlas("wrong"), JsonError);
 }
 
 } // namespace
