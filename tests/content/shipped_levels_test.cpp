@@ -99,6 +99,36 @@ TEST(ShippedLevels, EveryNewKindIsIntroducedOnItsFirstLevel) {
             << feature.spellings.front() << " first appears on level " << feature.firstLevel;
 }
 
+// Of ten rows, the first screen shows the lowest seven, from row 3 down.
+TEST(LevelRules, WantAWormInSightAtTheStart) {
+    const auto board = [](std::vector<std::pair<int, const char*>> targets) {
+        std::string text;
+        for (int row = 0; row < 10; ++row) {
+            std::vector<std::string> cells(row % 2 ? 10 : 11, row % 2 ? "G" : "R");
+            for (const auto& [targetRow, kind] : targets)
+                if (targetRow == row)
+                    cells[5] = kind;
+            text += fmt::format("{}{}\n", row % 2 ? " " : "", fmt::join(cells, " "));
+        }
+        return TextBoard::ToLevel(text, BallsConfigure::Shipped());
+    };
+    const struct {
+        std::vector<std::pair<int, const char*>> targets;
+        bool isSeen;
+    } kCases[]{
+        {{{2, "worm"}}, false},
+        {{{3, "worm"}}, true},
+        {{{1, "worm"}, {2, "worm"}}, false},
+        {{{1, "worm"}, {7, "worm"}}, true},
+        {{{1, "r"}}, true},
+    };
+    for (const auto& [targets, isSeen] : kCases) {
+        SCOPED_TRACE(fmt::format("{} down to row {}", targets[0].second, targets.back().first));
+        const std::vector<std::string> flaws = Levels::FindFlaws(*board(targets), 700);
+        EXPECT_EQ(std::ranges::count(flaws, "its targets start out of sight"), isSeen ? 0 : 1);
+    }
+}
+
 TEST(LookAlikes, AreBoardsOfOneOutlineAsTheyStandOrMirrored) {
     BallsConfigure& balls = BallsConfigure::Shipped();
     const auto board = [&](std::string_view text) { return TextBoard::ToLevel(text, balls); };

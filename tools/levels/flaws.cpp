@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Levels {
 namespace {
 
@@ -42,6 +44,10 @@ public:
         const Spots targets =
             outline.Where([&](Spot s, const Ball&) { return At(s)->Type() == m_level.targetBallType; });
         Require(m_level.targetBallAmount > 0 && m_level.targetBallAmount <= std::ssize(targets), "it lacks targets");
+        // Some worms may hang high, but the player must see at the start what the level asks them to drop.
+        if (m_level.targetBallType == QuestWorm)
+            Require(std::ranges::any_of(targets, [&](Spot s) { return s.row >= m_level.Rows() - kRowsInSight; }),
+                    "its targets start out of sight");
         Require(Contains(std::array{BoosterFireball, BoosterRocket, BoosterLighting, RandomBooster},
                          m_level.boosterTypeInGUI),
                 "the bar cannot offer its booster");

@@ -1,6 +1,7 @@
 #include "levels/design/generator.h"
 
 #include "levels/design/targets.h"
+#include "levels/flaws.h"
 
 #include <fmt/format.h>
 
@@ -62,6 +63,11 @@ std::optional<Motif> Attempt(const Slot& slot, int draft, const MotifLibrary& li
     const Spots targets = SeatTargets(level.sketch, slot.target, amount, chance);
     const auto add = [&](const Feature* feature) { return AddFeature(level.sketch, *feature, targets, chance); };
     if (std::ssize(targets) != amount || !std::ranges::all_of(slot.features, add))
+        return std::nullopt;
+    // Worms may hang high, but not all of them out of sight.
+    const int rowInSight = level.sketch.Rows() - kRowsInSight;
+    if (slot.target == BallType::QuestWorm &&
+        std::ranges::none_of(targets, [&](Spot spot) { return spot.row >= rowInSight; }))
         return std::nullopt;
     return level;
 }
