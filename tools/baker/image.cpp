@@ -54,7 +54,9 @@ void Image::Bleed() {
     std::vector<int> steps;
     for (const Texel& texel : m_texels)
         steps.push_back(texel.a > 0 ? 0 : kBleedDistance + 1);
-    const auto stepOf = [&](int x, int y) -> int& { return steps[static_cast<size_t>(y * m_width + x)]; };
+    const auto stepOf = [&](int x, int y) -> int& {
+        return steps[(static_cast<size_t>(y) * static_cast<size_t>(m_width)) + static_cast<size_t>(x)];
+    };
 
     const auto takeColour = [&](int x, int y, int step) {
         for (int nearY = std::max(y - 1, 0); nearY <= std::min(y + 1, m_height - 1); ++nearY) {

@@ -1,4 +1,5 @@
 // The level tool; docs/levels.md explains it. It is run from the project's root.
+#include "core/text_parsing.h"
 #include "engine/scene/world.h"
 #include "levels/files.h"
 #include "levels/likeness.h"
@@ -69,7 +70,8 @@ bool PlayShare(const Workshop& workshop, const std::vector<Slot>& slots, int fir
 // A process holds one game, so the plays are shared out among processes. Each result is saved as it comes.
 void PlayAll(const Workshop& workshop, const std::vector<Slot>& slots, const Job& job) {
     const char* setting = std::getenv("JOBS");
-    const int jobs = std::max(1, setting ? std::atoi(setting) : static_cast<int>(std::thread::hardware_concurrency()));
+    const int jobs = std::max(1, setting ? TextParsing::ParseInt(setting).value_or(1)
+                                         : static_cast<int>(std::thread::hardware_concurrency()));
     for (int first = 0; first < std::min<int>(jobs, std::ssize(slots)); ++first) {
         const pid_t child = fork();
         if (child < 0)

@@ -68,7 +68,7 @@ void Play(const Playtest::Options& options, std::istream& script) {
     Playtest::Driver driver(options);
     for (std::string line; std::getline(script, line);)
         if (const Engine::Json answer = driver.Run(line); !answer.IsNull())
-            std::cout << answer.Dump() << std::endl;
+            std::cout << answer.Dump() << '\n' << std::flush;
 }
 
 } // namespace
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             throw std::runtime_error(caught.front());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cout << Engine::Json::Object().Set("ok", false).Set("error", error.what()).Dump() << std::endl;
+        std::cout << Engine::Json::Object().Set("ok", false).Set("error", error.what()).Dump() << '\n' << std::flush;
         return EXIT_FAILURE;
     }
 }

@@ -43,7 +43,7 @@ void AddOutsideWorldCommands(Driver& driver) {
         d.SetRemoteUrl("file://" + std::filesystem::absolute(arguments.Word()).string());
     });
     driver.AddCommand("kill", [](Driver&, Arguments&, Json& answer) {
-        std::cout << answer.Dump() << std::endl;
+        std::cout << answer.Dump() << '\n' << std::flush;
         std::_Exit(EXIT_SUCCESS);
     });
 }

@@ -68,7 +68,8 @@ void Player::Pursue(Heading heading, const std::function<bool()>& isThere, std::
 
 void Player::Act(Heading heading) {
     m_buttons = m_driver.Buttons();
-    const std::string scene = Engine::Scenes::ActiveName();
+    // A copy, as acting may change the scene.
+    const std::string scene = Engine::Scenes::ActiveName(); // NOLINT(performance-unnecessary-copy-initialization)
     if (Platform::GetAds().HoldsFocus()) {
         Meet("ad");
         TapFirstOf({"close"});

@@ -29,7 +29,9 @@ extern "C" {
 
 std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
-[[gnu::no_sanitize("address", "undefined")]] void __wrap___sanitizer_cov_trace_pc() {
+// The linker sends the compiler's coverage hook here, under the name it gives it.
+[[gnu::no_sanitize("address", "undefined")]] void
+__wrap___sanitizer_cov_trace_pc() { // NOLINT(bugprone-reserved-identifier)
     constexpr std::uintptr_t kShortestBlock = 4;
     ++s_counters[reinterpret_cast<std::uintptr_t>(__builtin_return_address(0)) / kShortestBlock % sizeof s_counters];
 }

@@ -96,8 +96,11 @@ private:
                 ball.kind = spelling;
             else
                 ball = {.kind = isTwin ? Reflected(spelling) : spelling};
-            if (m_feature.form == Form::Smoke && (ball.controls = CoveredBySmoke(spot)).empty())
-                ball.kind = "#";
+            if (m_feature.form == Form::Smoke) {
+                ball.controls = CoveredBySmoke(spot);
+                if (ball.controls.empty())
+                    ball.kind = "#";
+            }
             if (m_feature.form == Form::Cloud)
                 OpenSkyAbove(spot);
         }

@@ -51,7 +51,9 @@ Patch Rays(Spot spot, const Canvas& canvas) {
     constexpr float kRowHeight = 1.732f;
     constexpr float kRayAngle = 0.42f;
     const float angle = std::atan2(static_cast<float>(spot.Offset()), kRowHeight * static_cast<float>(spot.row + 1));
-    return {static_cast<int>(angle / kRayAngle + 0.5f), spot.DistanceTo({0, kMiddle}) / (canvas.run - 1)};
+    // Cut, not rounded: the middle ray is a little wider on the left, and the shipped levels are drawn so.
+    return {static_cast<int>(angle / kRayAngle + 0.5f), // NOLINT(bugprone-incorrect-roundings)
+            spot.DistanceTo({0, kMiddle}) / (canvas.run - 1)};
 }
 
 // Flowers of seven, which tile the grid.
