@@ -125,7 +125,7 @@ TEST_F(OfferPopups, ASaleCountsDownOnTheMapUntilItIsTaken) {
          "check no button sale_off_1\nrestart\nmap\nwait 2\ncheck no text Starter Pack");
 }
 
-TEST_F(OfferPopups, ASittingOfFourWinsOffersTheLockedTreeAndThenTheFullBank) {
+TEST_F(OfferPopups, TheLockedTreeIsOfferedInAFourWinSittingAndAgainOnlyAfterADayAway) {
     // The trial is over, and the bank waits full.
     Launch(kTreeLevel, R"(set save_has_shows_more_moves_before 1
 set save_activating_money_tree "{\"trailModeProgress\":3,\"payModeProgress\":0,\"startTime\":1799056800,\"unlockedPayMode\":false,\"endedTrialMode\":true,\"package\":{\"refId\":1,\"id\":[\"lt_2_0\"]}}")");
@@ -133,15 +133,31 @@ set save_activating_money_tree "{\"trailModeProgress\":3,\"payModeProgress\":0,\
     FillBank(900);
     ASSERT_EQ(RemoteConfigManager::Instance().MoneyTree().GetState(), MoneyTree_State::LOCKED);
 
-    for (const std::string_view offer :
-         {"", "", "Popup_GotNewMoneyTree\nclick close\nuntil popup Popup_RenewMoneyTree", "Popup_PiggyBank"}) {
-        Play("level 2\nbot\nuntil button next\nmap\nwait 3");
-        if (offer.empty())
-            Play("check no popup Popup_GotNewMoneyTree\ncheck no popup Popup_PiggyBank");
-        else
-            Play(fmt::format("until popup {}", offer));
+    const std::string_view renewal = "Popup_GotNewMoneyTree\nclick close\nuntil popup Popup_RenewMoneyTree";
+    const auto sitting = [&](std::initializer_list<std::string_view> offers) {
+        for (const std::string_view offer : offers) {
+            Play("level 2\nbot\nuntil button next\nmap\nwait 3");
+            if (offer.empty())
+                Play("check no popup Popup_GotNewMoneyTree\ncheck no popup Popup_PiggyBank");
+            else
+                Play(fmt::format("until popup {}", offer));
+            CloseAll();
+        }
+    };
+    const auto comeBackAfter = [&](int hours) {
+        Play(fmt::format("clock +{}\nrestart\nmap\nwait 3", hours * 3600));
         CloseAll();
-    }
+    };
+
+    sitting({"", "", renewal, "Popup_PiggyBank"});
+    // Declined: the same evening only the bank asks again.
+    comeBackAfter(8);
+    sitting({"", "", "", "Popup_PiggyBank"});
+    comeBackAfter(10);
+    sitting({"", "", ""});
+    // A day away brings the reminder back, once in that sitting.
+    comeBackAfter(30);
+    sitting({"", "", renewal});
 }
 
 TEST_F(OfferPopups, TheSaleIconSlidesAwayAndBackAndStopsOnItsLastSecond) {
