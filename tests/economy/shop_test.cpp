@@ -4,7 +4,13 @@
 #include "economy/money_tree/money_tree_configures.h"
 #include "economy/offers/gui_sale_off_icon.h"
 #include "economy/shop/gui_shop_popup.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
+#include "map/hud/map_gui_manager.h"
+#include "map/map_controller.h"
+#include "map/nodes/level_select_button_spawner.h"
 #include "platform/ads/ads.h"
 #include "ui/widgets/gui_rewarded_item.h"
 
@@ -158,6 +164,48 @@ set save_activating_money_tree "{\"trailModeProgress\":3,\"payModeProgress\":0,\
     // A day away brings the reminder back, once in that sitting.
     comeBackAfter(30);
     sitting({"", "", renewal});
+}
+
+// Where Flumo is drawn, in the world.
+std::optional<Rect> DrawnFlumo() {
+    const Ref<LevelSelectButtonSpawner> spawner = MapController::instance()->LevelSpawner();
+    const Ref<Skeleton> figure = spawner->avatar->GetInChildren<Skeleton>();
+    const Rect view = Camera::MainView();
+    Engine::DrawList list;
+    list.BeginFrame(view, Engine::Screen::Size());
+    list.BeginDrawable(figure->GetNode().LocalToWorld(), Engine::DrawState::Of(figure->GetNode()));
+    figure->Draw(list);
+    std::optional<Rect> box;
+    for (const Engine::Vertex& vertex : list.Vertices()) {
+        const Vec2 pixels = vertex.position / Engine::Screen::Size();
+        const Vec2 point{view.min.x + pixels.x * view.Width(), view.max.y - pixels.y * view.Height()};
+        box = box.value_or(Rect{point, point}).Union({point, point});
+    }
+    return box;
+}
+
+TEST_F(OfferPopups, FourOffersLeaveFlumoInViewOnALevelAtTheLeftEdge) {
+    struct Screen {
+        Vec2 size;
+        bool shrinks;
+    };
+    for (const auto& [size, shrinks] : {Screen{{720, 1280}, true}, {{720, 1600}, false}, {{960, 1280}, false}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Launch(60, "", {.screenSize = size});
+        CloseAll();
+        Play("wait 1");
+        const Ref<Node> column = MapGUIManager::instance()->offerColumn;
+        std::vector<Ref<Node>> icons = column->Children();
+        std::erase_if(icons, [](const Ref<Node>& icon) { return !icon->IsActive(); });
+        ASSERT_EQ(icons.size(), 4u);
+
+        const std::optional<Rect> flumo = DrawnFlumo();
+        ASSERT_TRUE(flumo);
+        EXPECT_LT(flumo->Center().x, 0) << "the level lies left of the middle";
+        for (const Ref<Node>& icon : icons)
+            EXPECT_FALSE(icon->WorldRect().Overlaps(*flumo)) << icon->Children().front()->Name();
+        EXPECT_EQ(column->LocalScale().x < 1, shrinks);
+    }
 }
 
 TEST_F(OfferPopups, TheSaleIconSlidesAwayAndBackAndStopsOnItsLastSecond) {
