@@ -4,7 +4,13 @@
 #include "economy/money_tree/money_tree_configures.h"
 #include "economy/offers/gui_sale_off_icon.h"
 #include "economy/shop/gui_shop_popup.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
+#include "map/hud/map_gui_manager.h"
+#include "map/map_controller.h"
+#include "map/nodes/level_select_button_spawner.h"
 #include "platform/ads/ads.h"
 #include "ui/widgets/gui_rewarded_item.h"
 
@@ -125,7 +131,7 @@ TEST_F(OfferPopups, ASaleCountsDownOnTheMapUntilItIsTaken) {
          "check no button sale_off_1\nrestart\nmap\nwait 2\ncheck no text Starter Pack");
 }
 
-TEST_F(OfferPopups, ASittingOfFourWinsOffersTheLockedTreeAndThenTheFullBank) {
+TEST_F(OfferPopups, TheLockedTreeIsOfferedInAFourWinSittingAndAgainOnlyAfterADayAway) {
     // The trial is over, and the bank waits full.
     Launch(kTreeLevel, R"(set save_has_shows_more_moves_before 1
 set save_activating_money_tree "{\"trailModeProgress\":3,\"payModeProgress\":0,\"startTime\":1799056800,\"unlockedPayMode\":false,\"endedTrialMode\":true,\"package\":{\"refId\":1,\"id\":[\"lt_2_0\"]}}")");
@@ -133,14 +139,72 @@ set save_activating_money_tree "{\"trailModeProgress\":3,\"payModeProgress\":0,\
     FillBank(900);
     ASSERT_EQ(RemoteConfigManager::Instance().MoneyTree().GetState(), MoneyTree_State::LOCKED);
 
-    for (const std::string_view offer :
-         {"", "", "Popup_GotNewMoneyTree\nclick close\nuntil popup Popup_RenewMoneyTree", "Popup_PiggyBank"}) {
-        Play("level 2\nbot\nuntil button next\nmap\nwait 3");
-        if (offer.empty())
-            Play("check no popup Popup_GotNewMoneyTree\ncheck no popup Popup_PiggyBank");
-        else
-            Play(fmt::format("until popup {}", offer));
+    const std::string_view renewal = "Popup_GotNewMoneyTree\nclick close\nuntil popup Popup_RenewMoneyTree";
+    const auto sitting = [&](std::initializer_list<std::string_view> offers) {
+        for (const std::string_view offer : offers) {
+            Play("level 2\nbot\nuntil button next\nmap\nwait 3");
+            if (offer.empty())
+                Play("check no popup Popup_GotNewMoneyTree\ncheck no popup Popup_PiggyBank");
+            else
+                Play(fmt::format("until popup {}", offer));
+            CloseAll();
+        }
+    };
+    const auto comeBackAfter = [&](int hours) {
+        Play(fmt::format("clock +{}\nrestart\nmap\nwait 3", hours * 3600));
         CloseAll();
+    };
+
+    sitting({"", "", renewal, "Popup_PiggyBank"});
+    // Declined: the same evening only the bank asks again.
+    comeBackAfter(8);
+    sitting({"", "", "", "Popup_PiggyBank"});
+    comeBackAfter(10);
+    sitting({"", "", ""});
+    // A day away brings the reminder back, once in that sitting.
+    comeBackAfter(30);
+    sitting({"", "", renewal});
+}
+
+// Where Flumo is drawn, in the world.
+std::optional<Rect> DrawnFlumo() {
+    const Ref<LevelSelectButtonSpawner> spawner = MapController::instance()->LevelSpawner();
+    const Ref<Skeleton> figure = spawner->avatar->GetInChildren<Skeleton>();
+    const Rect view = Camera::MainView();
+    Engine::DrawList list;
+    list.BeginFrame(view, Engine::Screen::Size());
+    list.BeginDrawable(figure->GetNode().LocalToWorld(), Engine::DrawState::Of(figure->GetNode()));
+    figure->Draw(list);
+    std::optional<Rect> box;
+    for (const Engine::Vertex& vertex : list.Vertices()) {
+        const Vec2 pixels = vertex.position / Engine::Screen::Size();
+        const Vec2 point{view.min.x + pixels.x * view.Width(), view.max.y - pixels.y * view.Height()};
+        box = box.value_or(Rect{point, point}).Union({point, point});
+    }
+    return box;
+}
+
+TEST_F(OfferPopups, FourOffersLeaveFlumoInViewOnALevelAtTheLeftEdge) {
+    struct Screen {
+        Vec2 size;
+        bool shrinks;
+    };
+    for (const auto& [size, shrinks] : {Screen{{720, 1280}, true}, {{720, 1600}, false}, {{960, 1280}, false}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Launch(60, "", {.screenSize = size});
+        CloseAll();
+        Play("wait 1");
+        const Ref<Node> column = MapGUIManager::instance()->offerColumn;
+        std::vector<Ref<Node>> icons = column->Children();
+        std::erase_if(icons, [](const Ref<Node>& icon) { return !icon->IsActive(); });
+        ASSERT_EQ(icons.size(), 4u);
+
+        const std::optional<Rect> flumo = DrawnFlumo();
+        ASSERT_TRUE(flumo);
+        EXPECT_LT(flumo->Center().x, 0) << "the level lies left of the middle";
+        for (const Ref<Node>& icon : icons)
+            EXPECT_FALSE(icon->WorldRect().Overlaps(*flumo)) << icon->Children().front()->Name();
+        EXPECT_EQ(column->LocalScale().x < 1, shrinks);
     }
 }
 

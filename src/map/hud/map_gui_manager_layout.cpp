@@ -4,9 +4,15 @@
 #include "core/audio/sound_manager.h"
 #include "core/const.h"
 #include "economy/widgets/gui_special_event_icon.h"
+#include "engine/render/camera.h"
+#include "engine/ui/layout_group.h"
 #include "events/icons/gui_event_icon.h"
+#include "map/landscape/map_road.h"
 #include "map/map_controller.h"
+#include "map/nodes/map_avatar.h"
 #include "ui/kit/kit.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +20,38 @@ constexpr float kIconGap = 6;
 constexpr float kColumnTop = -112;
 // To fit below the side menu's tabs.
 constexpr float kEventMapScale = 0.8f;
+
+// The map rests with the player's level in the middle of the screen and Flumo beside it, near the left edge where the
+// road bends that way. On a narrow, short screen four offers would reach down over him, so the column shrinks to end
+// above him.
+class ClearOfTheAvatar : public Engine::Component {
+public:
+    ClearOfTheAvatar() {
+        const std::vector<Vec2>& levels = MapRoad::Shipped().LevelPositions();
+        m_leftmost = std::ranges::min(levels, {}, &Vec2::x).x - MapAvatar::kReach.x;
+    }
+
+    void LateUpdate() override {
+        Node& column = GetNode();
+        Engine::LayoutGroup::RebuildNow(column);
+        const float height = column.Size().y;
+        const Ref<Node> parent = column.Parent();
+        if (height <= 0 || !parent)
+            return;
+        const Vec2 middle = Engine::Camera::MainView().Center();
+        const float columnRight = parent->ToWorld(column.LocalPosition() + Vec2{column.Size().x / 2, 0}).x;
+        if (columnRight <= middle.x + m_leftmost) {
+            column.SetLocalScale(1);
+            return;
+        }
+        const float room = (column.Position().y - (middle.y + MapAvatar::kReach.y)) / parent->WorldScale().y;
+        column.SetLocalScale(std::clamp(room / height, kSmallestScale, 1.0f));
+    }
+
+private:
+    static constexpr float kSmallestScale = 0.7f;
+    float m_leftmost = 0;
+};
 
 Node& AddIconColumn(Node& parent, std::string name, Vec2 corner, float side) {
     const float x = -side * (MapGUIManager::kIconSlot.x / 2 + 8);
@@ -50,6 +88,7 @@ MapGUIManager& MapGUIManager::Build(Node& safeArea) {
     gui.treasureHuntIcon = GUIEventIcon::Build(eventMaps, Const::RM_EVENT_NAME_TREASURE_HUNT);
     gui.tournamentIcon = GUIEventIcon::Build(eventMaps, Const::RM_EVENT_NAME_TOURNAMENT);
     gui.offerColumn = AddIconColumn(root, "Offers", Anchor::kTopLeft, -1);
+    gui.offerColumn->Add<ClearOfTheAvatar>();
     gui.piggyBankIcon = GUISpecialEventIcon::BuildPiggyBank(*gui.offerColumn);
     gui.piggyBankIcon->button->onClick.Connect(&gui, [] { MapController::instance()->ShowPiggyBankPopup(); });
     gui.moneyTreeIcon = GUISpecialEventIcon::BuildMoneyTree(*gui.offerColumn);

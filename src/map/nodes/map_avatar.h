@@ -18,6 +18,8 @@ constexpr int kGiftBox = 60;
 struct MapAvatar {
     // Two top-level nodes at scale 1. At `size` 1 they suit a node that is 1.2 wide.
     static MapAvatar Build(float size = 1);
+    // How far Flumo reaches above and to the left of the centre of his node, at `size` 1, in world units.
+    static constexpr Vec2 kReach{1.5f, 0.8f};
 
     Node& avatar;
     Node& circle;
