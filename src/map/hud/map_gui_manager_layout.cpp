@@ -5,7 +5,7 @@
 #include "core/const.h"
 #include "economy/widgets/gui_special_event_icon.h"
 #include "engine/render/camera.h"
-#include "engine/ui/layout_group.h"
+#include "engine/scene/world.h"
 #include "events/icons/gui_event_icon.h"
 #include "map/landscape/map_road.h"
 #include "map/map_controller.h"
@@ -31,9 +31,16 @@ public:
         m_leftmost = std::ranges::min(levels, {}, &Vec2::x).x - MapAvatar::kReach.x;
     }
 
-    void LateUpdate() override {
+    // Once the frame's layouts are built, so that the column's height is this frame's.
+    void Awake() override { Engine::World::Current().onLayout.Connect(this, &ClearOfTheAvatar::Fit); }
+
+private:
+    static constexpr float kSmallestScale = 0.7f;
+
+    void Fit() {
+        if (!IsActiveAndEnabled())
+            return;
         Node& column = GetNode();
-        Engine::LayoutGroup::RebuildNow(column);
         const float height = column.Size().y;
         const Ref<Node> parent = column.Parent();
         if (height <= 0 || !parent)
@@ -48,8 +55,6 @@ public:
         column.SetLocalScale(std::clamp(room / height, kSmallestScale, 1.0f));
     }
 
-private:
-    static constexpr float kSmallestScale = 0.7f;
     float m_leftmost = 0;
 };
 
