@@ -42,6 +42,21 @@ protected:
             Play("tap continue");
     }
 
+    // A level-4 player on the map, the rescue of the baby Flumos announced and its popup closed.
+    void OpenTheMapPastTheRescueNotice() {
+        Begin(4, {"save_baby_flumos"});
+        Play("map");
+        ASSERT_EQ(NextPopup(), POPUP_QUEST_EVENT);
+        Play("tap close");
+        ASSERT_EQ(NextPopup(), "");
+    }
+
+    // Keeps the store on disk when it differs from the last one kept.
+    void KeepTheStoreIfNew(std::vector<Store>& kills) const {
+        if (auto store = ReadStore(save.Path()); kills.empty() || store != kills.back())
+            kills.push_back(std::move(store));
+    }
+
 private:
     std::optional<TempFolder> m_copy;
 };
@@ -244,11 +259,7 @@ TEST_F(EventPopups, EventsThatEndTogetherGetOneNoticeEach) {
 }
 
 TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce) {
-    Begin(4, {"save_baby_flumos"});
-    Play("map");
-    ASSERT_EQ(NextPopup(), POPUP_QUEST_EVENT);
-    Play("tap close");
-    ASSERT_EQ(NextPopup(), "");
+    ASSERT_NO_FATAL_FAILURE(OpenTheMapPastTheRescueNotice());
     const int coins = Rewards::Coins();
 
     std::vector<Store> kills;
@@ -257,8 +268,7 @@ TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce
         // A frame's changes reach the disk after it is drawn.
         if (!std::exchange(wasWon, LiveEvents().GetEventSaveFlumoAttribute()->progressPoint > 0))
             return;
-        if (auto store = ReadStore(save.Path()); kills.empty() || store != kills.back())
-            kills.push_back(std::move(store));
+        KeepTheStoreIfNew(kills);
     });
     Win(5);
     LeaveForMap();
@@ -275,11 +285,7 @@ TEST_F(EventPopups, KilledAnywhereBetweenTheWinAndContinueTheMilestoneIsPaidOnce
 }
 
 TEST_F(EventPopups, AMilestoneWonAsTheEventRunsOutIsPaidOnceWhereverTheGameStops) {
-    Begin(4, {"save_baby_flumos"});
-    Play("map");
-    ASSERT_EQ(NextPopup(), POPUP_QUEST_EVENT);
-    Play("tap close");
-    ASSERT_EQ(NextPopup(), "");
+    ASSERT_NO_FATAL_FAILURE(OpenTheMapPastTheRescueNotice());
     const int coins = Rewards::Coins();
 
     std::vector<Store> kills;
@@ -290,8 +296,7 @@ TEST_F(EventPopups, AMilestoneWonAsTheEventRunsOutIsPaidOnceWhereverTheGameStops
         const EventInstance event = LiveEvents().GetEventSaveFlumoAttribute();
         if (isOnMap || !std::exchange(wasWon, wasWon || (event && event->progressPoint > 0)))
             return;
-        if (auto store = ReadStore(save.Path()); kills.empty() || store != kills.back())
-            kills.push_back(std::move(store));
+        KeepTheStoreIfNew(kills);
     });
     Win(5);
     // The event's two days are over before the map can show its reward.
