@@ -1,10 +1,13 @@
 #include "core/remote_config/remote_records.h"
 
+#include "core/remote_config/remote_values.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <functional>
 #include <set>
 
 using namespace testing;
@@ -160,6 +163,210 @@ TEST_F(RemoteRecordsTest, AnEventWhoseNameOrPrefixCouldBreakAPathOrARecordIsSkip
 
     EXPECT_THAT(records.events.configures, ElementsAre(Field(&EventRemoteData::levelFileNamePrefix, "Oak-2_b")));
     EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("../../save"), HasSubstr("a|b:1")));
+}
+
+// Every kind of payment that a remote text holds, with one amount that cannot be paid in each place. The probe lists
+// the amounts that the record keeps; each of them is 7 in the text.
+struct Payment {
+    const char* kind;
+    void (RemoteRecords::*parser)(std::string_view);
+    const char* textKey;
+    const char* text; ///< With @ where the amount goes.
+    std::function<std::vector<int>(const RemoteRecords&)> probe;
+    std::vector<int> kept;
+};
+
+template <class List, class Reward>
+std::vector<int> Amounts(const List& rewards, int Reward::*amount) {
+    std::vector<int> amounts;
+    for (const Reward& reward : rewards)
+        amounts.push_back(reward.*amount);
+    return amounts;
+}
+
+std::vector<int> GiftAmounts(const std::vector<DailyGiftDay>& days) {
+    std::vector<int> amounts;
+    for (const DailyGiftDay& day : days)
+        for (const RewardedItem& item : day.RewardedItems())
+            amounts.push_back(item.Amount());
+    return amounts;
+}
+
+const Payment kPayments[] = {
+    {"gifts",
+     &RemoteRecords::LoadDailyGiftConfig,
+     "daily_gift",
+     R"({"daily_gift": {"data": [{"day": "1,2", "items": [{"type": "coin", "number": @}, {"type": "fire", "number": 7}]}]}})",
+     [](const RemoteRecords& r) { return GiftAmounts(r.dailyGift.listDailyGiftDayData); },
+     {7, 7}},
+    {"bonus days",
+     &RemoteRecords::LoadDailyGiftConfig,
+     "daily_gift",
+     R"({"bonus": {"data": [{"day": 7, "items": [{"type": "coin", "number": @}, {"type": "rainbow", "number": 7}]}]}})",
+     [](const RemoteRecords& r) { return GiftAmounts(r.dailyGift.listBonusData); },
+     {7}},
+    {"packs and offers",
+     &RemoteRecords::LoadIAPPacksConfig,
+     "iap_product_config",
+     R"({"iap_product_config": [{"type": "starter_pack", "packs": [{"ref_id": 1, "money": @}, {"ref_id": 2, "money": 7,
+        "items": [{"type": "coin", "number": @}, {"type": "coin", "number": 7}], "bonus": [{"type": "fire", "number": @}]}]}]})",
+     [](const RemoteRecords& r) {
+         const IAPPack_Data* pack = r.packs.GetPackByRefId("starter_pack", 2);
+         std::vector<int> amounts = Amounts(pack->rewards, &EventRewardData::amount);
+         amounts.push_back(pack->price);
+         amounts.push_back(static_cast<int>(r.packs.configures.at("starter_pack").size() + pack->bonus.size()));
+         return amounts;
+     },
+     {7, 7, 1}},
+    {"bundles",
+     &RemoteRecords::LoadIAPShopConfig,
+     "iap_config",
+     R"({"iap_config": [{"money": @}, {"money": 7, "items": [{"type": "coin", "number": @}, {"type": "coin", "number": 7}],
+        "bonus": [{"type": "fire", "number": 7}]}]})",
+     [](const RemoteRecords& r) {
+         const IAPShopConfigures_ItemData& item = r.shop.configures.at(0);
+         std::vector<int> amounts{static_cast<int>(r.shop.configures.size()), item.price};
+         std::ranges::copy(Amounts(item.rewardItems, &IAPShopConfigures_Reward::amount), std::back_inserter(amounts));
+         std::ranges::copy(Amounts(item.bonusItems, &IAPShopConfigures_Reward::amount), std::back_inserter(amounts));
+         return amounts;
+     },
+     {1, 7, 7, 7}},
+    {"coins in the store",
+     &RemoteRecords::LoadMoreCoinsConfig,
+     "buy_coins",
+     R"({"buy_coins": [{"product_id": "a", "number": @}, {"product_id": "b", "number": 7}]})",
+     [](const RemoteRecords& r) { return Amounts(r.moreCoins.configures, &CoinRMConfig::coinAmount); },
+     {7}},
+    {"prices in the store",
+     &RemoteRecords::LoadProductIdsConfig,
+     "product_id",
+     R"({"product_id": [{"id": "a", "money": @}, {"id": "b", "money": 7}]})",
+     [](const RemoteRecords& r) { return Amounts(r.products, &Product_InApp::money); },
+     {7}},
+    {"piggy bank",
+     &RemoteRecords::LoadPiggyBankConfig,
+     "piggy_bank",
+     R"({"piggy_bank": [{"config": [{"type": "fee", "capacity_coin": @}]},
+        {"config": [{"type": "trial", "capacity_coin": 7}, {"type": "fee", "capacity_coin": 7}],
+         "reward": [{"star": 1, "coin": @}, {"star": 2, "coin": 7}]}]})",
+     [](const RemoteRecords& r) {
+         const PiggyBank_Data& bank = r.piggyBank.configures.at(0);
+         std::vector<int> amounts{static_cast<int>(r.piggyBank.configures.size()), bank.trialBankCapacity,
+                                  bank.feeBankCapacity};
+         std::ranges::copy(Amounts(bank.rewards, &PiggyBank_Reward::coinRewardAmount), std::back_inserter(amounts));
+         return amounts;
+     },
+     {1, 7, 7, 7}},
+    {"money tree",
+     &RemoteRecords::LoadMoneyTreeConfig,
+     "money_tree",
+     R"({"money_tree": [{"config": [{"type": "fee", "day": @}]}, {"config": [{"type": "trial", "day": 7,
+        "reward": [{"type": "coin", "number": @}, {"type": "coin", "number": 7}]}]}]})",
+     [](const RemoteRecords& r) {
+         const MoneyTree_Data& tree = r.moneyTree.configures.at(0);
+         std::vector<int> amounts{static_cast<int>(r.moneyTree.configures.size()), tree.trialModeDayCount};
+         std::ranges::copy(Amounts(tree.trailModeRewards, &EventRewardData::amount), std::back_inserter(amounts));
+         return amounts;
+     },
+     {1, 7, 7}},
+    {"event milestones",
+     &RemoteRecords::LoadEventRemoteConfig,
+     "event_config",
+     R"({"event_config": [{"name": "a", "condition": [{"time": "1", "skip_quest_coin": @}]},
+        {"name": "b", "skip_waiting_next_quest_coin": @},
+        {"name": "c", "skip_waiting_next_quest_coin": 7, "condition": [{"time": "1,2", "skip_quest_coin": 7,
+         "reward": [{"name": "coin", "number": @}, {"name": "rainbow", "number": 7}]}]}]})",
+     [](const RemoteRecords& r) {
+         const EventRemoteData& event = r.events.configures.at(0);
+         std::vector<int> amounts{static_cast<int>(r.events.configures.size()),
+                                  event.payToSkipWaitingNextProgressPrize};
+         for (const EventConditionData& milestone : event.conditions) {
+             amounts.push_back(milestone.payToSkipProgressPrize);
+             std::ranges::copy(Amounts(milestone.rewards, &EventRewardData::amount), std::back_inserter(amounts));
+         }
+         return amounts;
+     },
+     {1, 7, 7, 7, 7, 7}},
+    {"update rewards",
+     &RemoteRecords::LoadUpdateVersionConfig,
+     "update",
+     R"({"update": {"rewards": [{"type": "coin", "number": @}, {"type": "rainbow", "number": 7}]}})",
+     [](const RemoteRecords& r) { return Amounts(r.updateVersion.rewards, &EventRewardData::amount); },
+     {7}},
+    {"continues",
+     &RemoteRecords::LoadOutOfMoveConfig,
+     "out_of_move",
+     R"({"out_of_move": [{"mode": "normal", "config": [{"levels": "1", "times": [
+        {"coin": {"money": @, "extra_bubbles": 5}}, {"coin": {"money": 7, "extra_bubbles": @}},
+        {"coin": {"money": 7}, "video": {"status": 1, "extra_bubbles": @}},
+        {"coin": {"money": 7, "extra_bubbles": 7}, "video": {"status": 1, "extra_bubbles": 7}}]}]}]})",
+     [](const RemoteRecords& r) {
+         std::vector<int> amounts;
+         for (const OOMTurnConfig& turn : r.outOfMove.configures.at(0).configures.at(0).turns)
+             amounts.insert(amounts.end(), {turn.coinPrice, turn.bubbleAmountByCoin, turn.bubbleAmountByVideo});
+         return amounts;
+     },
+     {7, 7, 7}},
+    {"more moves",
+     &RemoteRecords::LoadMoreMovesConfig,
+     "add_bubbles_from_lavar",
+     R"({"add_bubbles_from_lavar": [{"coins": @, "extra_bubbles": 5}, {"coins": 7, "remain_bubbles": @},
+        {"coins": 7, "extra_bubbles": @}, {"coins": 7, "remain_bubbles": 7, "extra_bubbles": 7}]})",
+     [](const RemoteRecords& r) {
+         std::vector<int> amounts;
+         for (const MoreMovesConfig& offer : r.moreMoves.configures)
+             amounts.insert(amounts.end(), {offer.coinPrice, offer.remainBubbles, offer.extraBubbles});
+         return amounts;
+     },
+     {7, 7, 7}},
+    {"boosters",
+     &RemoteRecords::LoadBuyBoosterConfig,
+     "buy_booster",
+     R"({"buy_booster": [{"type": "fire", "items": [{"number": @, "coins": 5}, {"number": 7, "coins": @},
+        {"number": 7, "coins": 7}]}]})",
+     [](const RemoteRecords& r) {
+         std::vector<int> amounts;
+         for (const BuyBoosterPrice& price : r.buyBoosters.configures.at(0).prices)
+             amounts.insert(amounts.end(), {price.amount, price.price});
+         return amounts;
+     },
+     {7, 7}},
+};
+
+std::string WithAmount(std::string text, std::string_view amount) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
+        text.replace(at, 1, amount);
+    return text;
+}
+
+TEST(RemoteAmounts, AnAmountThatCannotBePaidIsLeftOutWithAnErrorAndTheRestOfTheTextHolds) {
+    for (const Payment& payment : kPayments) {
+        for (const char* amount : {"-1", "-1000", "-2147483648", "-1e308", "-0.5", "\"-3\""}) {
+            SCOPED_TRACE(fmt::format("{} of {}", payment.kind, amount));
+            RemoteRecords records;
+            const Engine::Log::Capture errors;
+            (records.*payment.parser)(WithAmount(payment.text, amount));
+
+            EXPECT_THAT(payment.probe(records), ElementsAreArray(payment.kept));
+            EXPECT_THAT(errors.Lines(), Each(HasSubstr(payment.textKey)));
+            EXPECT_THAT(errors.Lines(), Not(IsEmpty()));
+        }
+    }
+}
+
+// Only a price or a count is refused for being too large; a reward is the most that the game holds.
+TEST(RemoteAmounts, ARewardBeyondAnIntIsTheMostItHoldsAndAPriceBeyondItIsRefused) {
+    for (const char* amount : {"2147483648", "1e308", "\"4294967296\""}) {
+        SCOPED_TRACE(amount);
+        const Engine::Json entry = Engine::Json::Parse(WithAmount(R"({"number": @})", amount));
+        EXPECT_EQ(RemoteValues::Grant(entry, "number"), INT_MAX);
+        EXPECT_THROW(RemoteValues::Price(entry, "number"), RemoteValues::RefusedAmount);
+    }
+    const Engine::Json sound = Engine::Json::Parse(R"({"number": 2147483647, "text": "12", "cut": 2.9})");
+    EXPECT_EQ(RemoteValues::Price(sound, "number"), INT_MAX);
+    EXPECT_EQ(RemoteValues::Price(sound, "text"), 12);
+    EXPECT_EQ(RemoteValues::Price(sound, "cut"), 2);
+    EXPECT_EQ(RemoteValues::Price(sound, "missing"), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "economy/packs/product_in_app.h"
 #include "economy/rewards/rewarded_item.h"
 #include "economy/rewards/rewarded_item_configures.h"
+#include "engine/core/log.h"
 
 #include <climits>
 
@@ -44,6 +45,24 @@ TEST_F(Grants, TheBalanceNeitherWrapsAroundNorGoesIntoDebt) {
     EXPECT_FALSE(Rewards::SpendCoins(11));
     EXPECT_TRUE(Rewards::SpendCoins(10));
     EXPECT_EQ(Rewards::Coins(), 0);
+}
+
+// Whatever a damaged save or a slip of the code asks for, no counter goes below 0.
+TEST_F(Grants, NothingTakesACounterBelowZero) {
+    const Engine::Log::Capture errors;
+    PlayerPrefUtils::SetInt("gold", 500);
+    Zorvik::Utils::HandleRewards({{"coin", -1}, {"coin", -1000}, {"rainbow", INT_MIN}});
+    EXPECT_EQ(Rewards::Coins(), 500);
+    EXPECT_EQ(GetInt("booster_amount_rainbow"), 0);
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("-1 coin"), HasSubstr("-1000 coin"), HasSubstr("rainbow")));
+
+    EXPECT_FALSE(Rewards::SpendCoins(-100));
+    EXPECT_FALSE(Rewards::SpendCoins(501));
+    EXPECT_EQ(Rewards::Coins(), 500);
+
+    PlayerPrefUtils::SetInt("booster_amount_fire", -5);
+    EXPECT_EQ(PlayerPrefUtils::AddInt("booster_amount_fire", 2), 0);
+    EXPECT_EQ(PlayerPrefUtils::AddInt("booster_amount_fire", INT_MIN), 0);
 }
 
 TEST_F(Grants, AnIdWithoutARowIsShownAsTheFirstOne) {

@@ -5,10 +5,12 @@
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <random>
 #include <thread>
@@ -212,6 +214,24 @@ TEST_F(PreferencesTest, ChangesThatAFullDiskRefusedAreStoredByTheNextSave) {
 
     EXPECT_EXIT(play(), ExitedWithCode(0), "");
     EXPECT_EQ(Preferences(folder).GetInt("gold"), 4);
+}
+
+// Another program may store integers wider than the game's; they stop at the limits of an int.
+TEST_F(PreferencesTest, AnIntegerTooWideForTheGameIsReadAsTheNearestThatFits) {
+    SaveGold(1);
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(connection,
+                           "UPDATE preferences SET value = 9223372036854775807 WHERE key = 'gold';"
+                           "INSERT INTO preferences VALUES ('debt', -9223372036854775808), ('wide', 4294967295)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+
+    const Preferences preferences(folder);
+    EXPECT_EQ(preferences.GetInt("gold"), INT_MAX);
+    EXPECT_EQ(preferences.GetInt("debt"), INT_MIN);
+    EXPECT_EQ(preferences.GetInt("wide"), INT_MAX);
 }
 
 } // namespace

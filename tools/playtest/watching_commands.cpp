@@ -9,6 +9,10 @@
 #include "playtest/driver.h"
 #include "ui/global/global_ui_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace Playtest {
 
 using Engine::Json;
@@ -145,9 +149,15 @@ void AddWatchingCommands(Driver& driver) {
             throw std::runtime_error(fmt::format("not so: {}; {}", what, d.State().Dump()));
     });
     driver.AddCommand("dismiss", [](Driver& d, Arguments& arguments, Json&) { DismissPopups(d, arguments.Rest()); });
-    driver.AddCommand("check-log", [](Driver& d, Arguments&, Json&) {
-        if (const std::vector<std::string> errors = d.TakeErrorLines(); !errors.empty())
-            throw std::runtime_error("an error was logged: " + errors.front());
+    // No error line since the last check, or exactly that many, each holding the text.
+    driver.AddCommand("check-log", [](Driver& d, Arguments& arguments, Json&) {
+        const int expected = arguments.IsEmpty() ? 0 : arguments.Integer();
+        const std::string text = arguments.IsEmpty() ? "" : arguments.Name();
+        const std::vector<std::string> errors = d.TakeErrorLines();
+        const auto isExpected = [&](const std::string& line) { return line.find(text) != std::string::npos; };
+        if (std::ssize(errors) != expected || !std::ranges::all_of(errors, isExpected))
+            throw std::runtime_error(
+                fmt::format("expected {} error lines with \"{}\", not: {}", expected, text, fmt::join(errors, " / ")));
     });
 
     driver.AddStateSource([&driver](Json& state) {

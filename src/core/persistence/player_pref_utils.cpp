@@ -4,6 +4,8 @@
 #include "core/saturating.h"
 #include "platform/preferences.h"
 
+#include <algorithm>
+
 using Platform::GetPreferences;
 
 namespace PlayerPrefUtils {
@@ -16,7 +18,7 @@ void SetInt(std::string_view key, int value) {
 }
 
 int AddInt(std::string_view key, int amount) {
-    const int sum = Saturating::Add(GetInt(key), amount);
+    const int sum = std::max(0, Saturating::Add(GetInt(key), amount));
     SetInt(key, sum);
     return sum;
 }

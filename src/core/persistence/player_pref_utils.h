@@ -10,7 +10,7 @@ namespace PlayerPrefUtils {
 int GetInt(std::string_view key, int defaultValue = 0);
 void SetInt(std::string_view key, int value);
 
-/// Adds to a counter that starts at 0 and stops at the limits of an int. Returns the new value.
+/// Adds to a counter that starts at 0, never goes below it and stops at the most an int holds. Returns the new value.
 int AddInt(std::string_view key, int amount);
 
 /// True only for a stored 1.

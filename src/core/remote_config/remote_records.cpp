@@ -13,6 +13,9 @@ using namespace RemoteValues;
 
 namespace {
 
+constexpr char kDailyGiftKey[] = "daily_gift";
+constexpr char kEventsKey[] = "event_config";
+
 // The save keeps a place for each. More wins than the map has levels mean "never" all the same.
 constexpr int kMostIdentifyingWins = 1000;
 
@@ -26,9 +29,9 @@ std::vector<std::string> BoosterTypes(const Json& entry) {
 
 OOMTurnConfig ReadOutOfMoveTurn(const Json& turn) {
     return {.canShowVideo = Flag(turn["video"]["status"]),
-            .bubbleAmountByVideo = turn["video"]["extra_bubbles"].AsInt(),
-            .bubbleAmountByCoin = turn["coin"]["extra_bubbles"].AsInt(),
-            .coinPrice = turn["coin"]["money"].AsInt()};
+            .bubbleAmountByVideo = Grant(turn["video"], "extra_bubbles"),
+            .bubbleAmountByCoin = Grant(turn["coin"], "extra_bubbles"),
+            .coinPrice = Price(turn["coin"], "money")};
 }
 
 /// "level_12_2" names variant 2.
@@ -37,11 +40,18 @@ int ReadLevelVariant(const Json& fileName) {
     return (parts.size() >= 3 ? TextParsing::ParseInt(parts[2]) : std::nullopt).value_or(SegmentGroup::kNoVariant);
 }
 
-DailyGiftDay ReadGiftDay(const Json& entry, int dayNumber) {
-    DailyGiftDay day{.dayNumber = dayNumber, .doubleReward = entry["double_reward"].AsInt()};
+/// Read once for all the days of the entry, so that a refused gift is logged once.
+std::vector<std::string> ReadGiftItems(const Json& entry) {
+    std::vector<std::string> items;
     for (const Json& item : entry["items"].Items())
-        day.items.push_back(item["type"].AsString() + "|" + item["number"].AsString());
-    return day;
+        KeepUnlessRefused(kDailyGiftKey, item, [&] {
+            items.push_back(fmt::format("{}|{}", item["type"].AsString(), Grant(item, "number")));
+        });
+    return items;
+}
+
+DailyGiftDay ReadGiftDay(const Json& entry, int dayNumber, std::vector<std::string> items) {
+    return {.dayNumber = dayNumber, .doubleReward = entry["double_reward"].AsInt(), .items = std::move(items)};
 }
 
 /// An entry stands for one day, or for each of a list of days.
@@ -68,20 +78,19 @@ EventRemoteData ReadEvent(const Json& entry, CopyBudget& budget) {
                           .triggerLevels = Integers(entry["level_start"]),
                           .duration = entry["duration"].AsDouble(),
                           .waitingTimeForNextProgress = entry["time_to_next_quest"].AsDouble(),
-                          .payToSkipWaitingNextProgressPrize = entry["skip_waiting_next_quest_coin"].AsInt(),
+                          .payToSkipWaitingNextProgressPrize = Price(entry, "skip_waiting_next_quest_coin"),
                           .priority = entry["priority"].AsInt(),
                           .levelFileNamePrefix = entry["data_prefix"].AsString(),
                           .unlockProductId = entry["unlock_product_id"].AsString()};
     for (const Json& condition : entry["condition"].Items()) {
         const std::vector<int> times = Integers(condition["time"]);
         budget.Spend(times.size(), condition.RawText().size());
-        for (const int time : times) {
-            event.conditions.push_back({.action = condition["action"].AsString(),
-                                        .time = time,
-                                        .canDoubleReward = Flag(condition["double_reward"]),
-                                        .payToSkipProgressPrize = condition["skip_quest_coin"].AsInt(),
-                                        .rewards = RewardList(condition["reward"], "name")});
-        }
+        const EventConditionData milestone{.action = condition["action"].AsString(),
+                                           .canDoubleReward = Flag(condition["double_reward"]),
+                                           .payToSkipProgressPrize = Price(condition, "skip_quest_coin"),
+                                           .rewards = RewardList(condition["reward"], kEventsKey, "name")};
+        for (const int time : times)
+            event.conditions.emplace_back(milestone).time = time;
     }
     std::ranges::stable_sort(event.conditions, {}, &EventConditionData::time);
     return event;
@@ -103,8 +112,11 @@ void RemoteRecords::LoadAdsConfigures(std::string_view text) {
 
 void RemoteRecords::LoadProductIdsConfig(std::string_view text) {
     Logger::d("Products: {}", text);
-    for (const Json& entry : Entries(text, "product_id"))
-        products.push_back({entry["id"].AsString(), entry["product_type"].AsString(), entry["money"].AsInt()});
+    for (const Json& entry : Entries(text, "product_id")) {
+        KeepUnlessRefused("product_id", entry, [&] {
+            products.push_back({entry["id"].AsString(), entry["product_type"].AsString(), Price(entry, "money")});
+        });
+    }
 }
 
 void RemoteRecords::LoadRewardedVideoConfig(std::string_view text) {
@@ -127,15 +139,20 @@ void RemoteRecords::LoadUnlockBoosterConfig(std::string_view text) {
 }
 
 void RemoteRecords::LoadMoreCoinsConfig(std::string_view text) {
-    for (const Json& entry : Entries(text, "buy_coins"))
-        moreCoins.configures.push_back({entry["product_id"].AsString(), entry["number"].AsInt()});
+    for (const Json& entry : Entries(text, "buy_coins")) {
+        KeepUnlessRefused("buy_coins", entry, [&] {
+            moreCoins.configures.push_back({entry["product_id"].AsString(), Grant(entry, "number")});
+        });
+    }
 }
 
 void RemoteRecords::LoadMoreMovesConfig(std::string_view text) {
     for (const Json& entry : Entries(text, "add_bubbles_from_lavar")) {
-        moreMoves.configures.push_back({.coinPrice = entry["coins"].AsInt(),
-                                        .remainBubbles = entry["remain_bubbles"].AsInt(),
-                                        .extraBubbles = entry["extra_bubbles"].AsInt()});
+        KeepUnlessRefused("add_bubbles_from_lavar", entry, [&] {
+            moreMoves.configures.push_back({.coinPrice = Price(entry, "coins"),
+                                            .remainBubbles = Price(entry, "remain_bubbles"),
+                                            .extraBubbles = Grant(entry, "extra_bubbles")});
+        });
     }
 }
 
@@ -145,7 +162,7 @@ void RemoteRecords::LoadOutOfMoveConfig(std::string_view text) {
         for (const Json& config : entry["config"].Items()) {
             OOMConfig byLevels{.levels = Integers(config["levels"])};
             for (const Json& turn : config["times"].Items())
-                byLevels.turns.push_back(ReadOutOfMoveTurn(turn));
+                KeepUnlessRefused("out_of_move", turn, [&] { byLevels.turns.push_back(ReadOutOfMoveTurn(turn)); });
             byMode.configures.push_back(std::move(byLevels));
         }
         outOfMove.configures.push_back(std::move(byMode));
@@ -164,8 +181,11 @@ void RemoteRecords::LoadComboConfig(std::string_view text) {
 void RemoteRecords::LoadBuyBoosterConfig(std::string_view text) {
     for (const Json& entry : Entries(text, "buy_booster")) {
         BuyBoosterData booster{.boosterType = entry["type"].AsString()};
-        for (const Json& item : entry["items"].Items())
-            booster.prices.push_back({.amount = item["number"].AsInt(), .price = item["coins"].AsInt()});
+        for (const Json& item : entry["items"].Items()) {
+            KeepUnlessRefused("buy_booster", item, [&] {
+                booster.prices.push_back({.amount = Grant(item, "number"), .price = Price(item, "coins")});
+            });
+        }
         buyBoosters.configures.push_back(std::move(booster));
     }
 }
@@ -178,11 +198,12 @@ void RemoteRecords::LoadDailyGiftConfig(std::string_view text) try {
     for (const Json& entry : root["daily_gift"]["data"].Items()) {
         const std::vector<int> dayNumbers = ReadGiftDayNumbers(entry["day"]);
         budget.Spend(dayNumbers.size(), entry.RawText().size());
+        const std::vector<std::string> items = ReadGiftItems(entry);
         for (const int dayNumber : dayNumbers)
-            dailyGift.listDailyGiftDayData.push_back(ReadGiftDay(entry, dayNumber));
+            dailyGift.listDailyGiftDayData.push_back(ReadGiftDay(entry, dayNumber, items));
     }
     for (const Json& entry : root["bonus"]["data"].Items())
-        dailyGift.listBonusData.push_back(ReadGiftDay(entry, entry["day"].AsInt()));
+        dailyGift.listBonusData.push_back(ReadGiftDay(entry, entry["day"].AsInt(), ReadGiftItems(entry)));
 } catch (const std::exception& error) {
     Logger::e("LoadDailyGiftConfig Exception: {}", error.what());
     throw;
@@ -191,8 +212,10 @@ void RemoteRecords::LoadDailyGiftConfig(std::string_view text) try {
 void RemoteRecords::LoadEventRemoteConfig(std::string_view text) try {
     Logger::d("Event Remote Configure: {}", text);
     CopyBudget budget;
-    for (const Json& entry : Entries(text, "event_config")) {
-        EventRemoteData event = ReadEvent(entry, budget);
+    for (const Json& entry : Entries(text, kEventsKey)) {
+        EventRemoteData event;
+        if (!KeepUnlessRefused(kEventsKey, entry, [&] { event = ReadEvent(entry, budget); }))
+            continue;
         if (IsPlainName(event.name) && IsPlainName(event.levelFileNamePrefix))
             events.configures.push_back(std::move(event));
         else
@@ -230,15 +253,18 @@ void RemoteRecords::LoadPolicyConfig(std::string_view text) {
 void RemoteRecords::LoadIAPShopConfig(std::string_view text) {
     Logger::d("IAP Shop Configure:");
     Logger::d(text);
-    for (const Json& entry : Entries(text, "iap_config")) {
-        shop.configures.push_back({.title = entry["tittle"].AsString(),
-                                   .banner = entry["banner"].AsString(),
-                                   .productId = entry["product_id"].AsString(),
-                                   .productType = entry["product_type"].AsString(),
-                                   .price = entry["money"].AsInt(),
-                                   .sortingOrder = entry["ordinal_number"].AsInt(),
-                                   .rewardItems = RewardList<IAPShopConfigures_Reward>(entry["items"]),
-                                   .bonusItems = RewardList<IAPShopConfigures_Reward>(entry["bonus"])});
+    constexpr char kKey[] = "iap_config";
+    for (const Json& entry : Entries(text, kKey)) {
+        KeepUnlessRefused(kKey, entry, [&] {
+            shop.configures.push_back({.title = entry["tittle"].AsString(),
+                                       .banner = entry["banner"].AsString(),
+                                       .productId = entry["product_id"].AsString(),
+                                       .productType = entry["product_type"].AsString(),
+                                       .price = Price(entry, "money"),
+                                       .sortingOrder = entry["ordinal_number"].AsInt(),
+                                       .rewardItems = RewardList<IAPShopConfigures_Reward>(entry["items"], kKey),
+                                       .bonusItems = RewardList<IAPShopConfigures_Reward>(entry["bonus"], kKey)});
+        });
     }
     std::ranges::stable_sort(shop.configures, {}, &IAPShopConfigures_ItemData::sortingOrder);
 }
@@ -249,7 +275,7 @@ void RemoteRecords::LoadUpdateVersionConfig(std::string_view text) {
     updateVersion = {.messageBeforeUpdating = root["before_update_message"].AsString(),
                      .messageAfterUpdating = root["after_update_message"].AsString(),
                      .lastestVersion = root["lastest_version"].AsString(),
-                     .rewards = RewardList(root["rewards"])};
+                     .rewards = RewardList(root["rewards"], "update")};
 }
 
 void RemoteRecords::LoadIAPScriptConfig(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "engine/json/json.h"
 #include "events/event_reward_data.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,33 @@ inline bool Flag(const Engine::Json& value) {
 std::vector<std::string> Names(const Engine::Json& value, char separator = ',');
 std::vector<int> Integers(const Engine::Json& value);
 
-/// An array of {"type": id, "number": amount}, as any record of an id and an amount.
+/// An amount that the game cannot give, charge or count up to.
+class RefusedAmount : public Engine::JsonError {
+public:
+    using Engine::JsonError::JsonError;
+};
+
+/// What the player is given: a whole number from 0, and the most an int holds for any more than that. Missing, it is
+/// 0. Throws RefusedAmount for a negative one.
+int Grant(const Engine::Json& entry, std::string_view key);
+
+/// What the player pays, or a count that a rule goes by: from 0 to the most an int holds. Missing, it is 0. Throws
+/// RefusedAmount for any other.
+int Price(const Engine::Json& entry, std::string_view key);
+
+/// Runs `read`, which reads one entry of the text of that key. When it refuses an amount, the entry is left out, which
+/// is logged with the key, and the rest of the text still holds. False then.
+bool KeepUnlessRefused(std::string_view textKey, const Engine::Json& entry, const std::function<void()>& read);
+
+/// An array of {"type": id, "number": amount}, as any record of an id and an amount. A reward with a refused amount is
+/// left out.
 template <class Reward = EventRewardData>
-std::vector<Reward> RewardList(const Engine::Json& entries, std::string_view idKey = "type") {
+std::vector<Reward> RewardList(const Engine::Json& entries, std::string_view textKey, std::string_view idKey = "type") {
     std::vector<Reward> rewards;
     for (const Engine::Json& entry : entries.Items())
-        rewards.push_back({entry[idKey].AsString(), entry["number"].AsInt()});
+        KeepUnlessRefused(textKey, entry, [&] {
+            rewards.push_back({entry[idKey].AsString(), Grant(entry, "number")});
+        });
     return rewards;
 }
 

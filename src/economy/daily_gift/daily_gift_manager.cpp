@@ -81,8 +81,12 @@ bool DailyGiftManager::UpdateDailyGift() {
     Logger::d("currentDay: {}", currentDay);
     Logger::d("startShowDay: {}", startShowDay);
     ChooseBonusDay(gifts, now);
-    if (const DailyGiftDay* today = gifts.GetDayByNumber(currentDay))
-        KeepUnclaimed(today->RewardedItems(), bonusDay && bonusDay->dayNumber == currentDay);
+    const DailyGiftDay* today = gifts.GetDayByNumber(currentDay);
+    const bool withBonus = bonusDay && bonusDay->dayNumber == currentDay;
+    // The day still counts, but a gift whose every item was refused is not shown empty.
+    if (!today || (today->RewardedItems().empty() && (!withBonus || bonusDay->RewardedItems().empty())))
+        return false;
+    KeepUnclaimed(today->RewardedItems(), withBonus);
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
 
     void Start() override { BeginIfFirstRun(); }
 
-    // True, once a day, when a gift is due; the three below then describe it.
+    // True, once a day, when a gift with anything in it is due; the three below then describe it.
     bool UpdateDailyGift();
     int CurrentDay() const { return currentDay; }
     // The day before the first of the page that holds today.

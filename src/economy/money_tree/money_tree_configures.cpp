@@ -18,26 +18,31 @@ using namespace Zorvik::Utils;
 
 namespace {
 
+constexpr char kKey[] = "money_tree";
+
 void ReadPeriod(const Json& config, int& dayCount, std::vector<EventRewardData>& rewards) {
-    dayCount = config["day"].AsInt();
-    std::ranges::move(RemoteValues::RewardList(config["reward"]), std::back_inserter(rewards));
+    dayCount = RemoteValues::Price(config, "day");
+    std::ranges::move(RemoteValues::RewardList(config["reward"], kKey), std::back_inserter(rewards));
 }
 
 } // namespace
 
 void MoneyTreeConfigures::ParseData(std::string_view jsonData) {
-    for (const Json& entry : RemoteValues::Entries(jsonData, "money_tree")) {
+    for (const Json& entry : RemoteValues::Entries(jsonData, kKey)) {
         MoneyTree_Data tree{.refId = entry["ref_id"].AsInt(),
                             .productId = entry["product_id"].AsString(),
                             .actionTriggers = ActionTriggers::ListFromRemote(entry["action_trigger"])};
-        for (const Json& config : entry["config"].Items()) {
-            const std::string type = config["type"].AsString();
-            if (type == "trial")
-                ReadPeriod(config, tree.trialModeDayCount, tree.trailModeRewards);
-            else if (type == "fee")
-                ReadPeriod(config, tree.payModeDayCount, tree.payModeRewards);
-        }
-        configures.push_back(std::move(tree));
+        const bool hasPeriods = RemoteValues::KeepUnlessRefused(kKey, entry, [&] {
+            for (const Json& config : entry["config"].Items()) {
+                const std::string type = config["type"].AsString();
+                if (type == "trial")
+                    ReadPeriod(config, tree.trialModeDayCount, tree.trailModeRewards);
+                else if (type == "fee")
+                    ReadPeriod(config, tree.payModeDayCount, tree.payModeRewards);
+            }
+        });
+        if (hasPeriods)
+            configures.push_back(std::move(tree));
     }
 }
 

@@ -8,19 +8,22 @@ using Engine::Json;
 
 void IAPPackConfigures::ParseRemoteData(std::string_view jsonData) {
     Logger::d("IAP Pack Data : {}", jsonData);
-    for (const Json& group : RemoteValues::Entries(jsonData, "iap_product_config")) {
+    constexpr char kKey[] = "iap_product_config";
+    for (const Json& group : RemoteValues::Entries(jsonData, kKey)) {
         const std::string type = group["type"].AsString();
         for (const Json& pack : group["packs"].Items()) {
-            configures[type].push_back({.packType = type,
-                                        .refId = pack["ref_id"].AsInt(),
-                                        .title = pack["tittle"].AsString(),
-                                        .banner = pack["banner"].AsString(),
-                                        .description = pack["description"].AsString(),
-                                        .productId = pack["product_id"].AsString(),
-                                        .productType = pack["product_type"].AsString(),
-                                        .price = pack["money"].AsInt(),
-                                        .rewards = RemoteValues::RewardList(pack["items"]),
-                                        .bonus = RemoteValues::RewardList(pack["bonus"])});
+            RemoteValues::KeepUnlessRefused(kKey, pack, [&] {
+                configures[type].push_back({.packType = type,
+                                            .refId = pack["ref_id"].AsInt(),
+                                            .title = pack["tittle"].AsString(),
+                                            .banner = pack["banner"].AsString(),
+                                            .description = pack["description"].AsString(),
+                                            .productId = pack["product_id"].AsString(),
+                                            .productType = pack["product_type"].AsString(),
+                                            .price = RemoteValues::Price(pack, "money"),
+                                            .rewards = RemoteValues::RewardList(pack["items"], kKey),
+                                            .bonus = RemoteValues::RewardList(pack["bonus"], kKey)});
+            });
         }
     }
 }

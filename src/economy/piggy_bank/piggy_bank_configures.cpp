@@ -27,18 +27,26 @@ int PiggyBank_Data::GetCoinByCollectedStars(int starTotal) const {
 }
 
 void PiggyBankConfigures::ParseData(std::string_view jsonData) {
-    for (const Json& entry : RemoteValues::Entries(jsonData, "piggy_bank")) {
+    constexpr char kKey[] = "piggy_bank";
+    for (const Json& entry : RemoteValues::Entries(jsonData, kKey)) {
         PiggyBank_Data bank{.productId = entry["product_id"].AsString(),
                             .actionTriggers = ActionTriggers::ListFromRemote(entry["action_trigger"])};
-        for (const Json& config : entry["config"].Items()) {
-            const std::string type = config["type"].AsString();
-            if (type == "trial")
-                bank.trialBankCapacity = config["capacity_coin"].AsInt();
-            else if (type == "fee")
-                bank.feeBankCapacity = config["capacity_coin"].AsInt();
+        const bool hasCapacity = RemoteValues::KeepUnlessRefused(kKey, entry, [&] {
+            for (const Json& config : entry["config"].Items()) {
+                const std::string type = config["type"].AsString();
+                if (type == "trial")
+                    bank.trialBankCapacity = RemoteValues::Price(config, "capacity_coin");
+                else if (type == "fee")
+                    bank.feeBankCapacity = RemoteValues::Price(config, "capacity_coin");
+            }
+        });
+        if (!hasCapacity)
+            continue;
+        for (const Json& reward : entry["reward"].Items()) {
+            RemoteValues::KeepUnlessRefused(kKey, reward, [&] {
+                bank.rewards.push_back({reward["star"].AsInt(), RemoteValues::Grant(reward, "coin")});
+            });
         }
-        for (const Json& reward : entry["reward"].Items())
-            bank.rewards.push_back({reward["star"].AsInt(), reward["coin"].AsInt()});
         configures.push_back(std::move(bank));
     }
 }

@@ -3,7 +3,7 @@
 #include "core/array_extensions.h"
 #include "core/persistence/player_pref_consts.h"
 #include "core/persistence/player_pref_utils.h"
-#include "core/saturating.h"
+#include "engine/core/log.h"
 #include "engine/core/run_state.h"
 
 namespace Rewards {
@@ -30,6 +30,10 @@ Notices& Signals() {
 }
 
 void Grant(std::string_view id, int amount) {
+    if (amount < 0) {
+        Engine::Log::Error("Refused to grant {} {}: a reward cannot take away", amount, id);
+        return;
+    }
     if (id == RewardId::COIN) {
         PlayerPrefUtils::AddInt(PlayerPrefConsts::SAVE_TOTAL_GOLD, amount);
         Signals().onCoinsChanged();
@@ -46,10 +50,17 @@ int Coins() {
     return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_GOLD);
 }
 
-bool SpendCoins(int price) {
-    if (Coins() < price)
+bool TakeCoins(int price) {
+    if (price < 0 || Coins() < price)
         return false;
-    Grant(RewardId::COIN, Saturating::Multiply(price, -1));
+    PlayerPrefUtils::AddInt(PlayerPrefConsts::SAVE_TOTAL_GOLD, -price);
+    Signals().onCoinsChanged();
+    return true;
+}
+
+bool SpendCoins(int price) {
+    if (!TakeCoins(price))
+        return false;
     PlayerPrefUtils::Save();
     return true;
 }

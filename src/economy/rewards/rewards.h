@@ -36,12 +36,16 @@ struct Notices {
 Notices& Signals();
 
 /// Grants one reward without saving, so that the caller can record in the same save why it was due. An unknown id
-/// grants nothing.
+/// grants nothing, and so does a negative amount, which is logged: a reward never takes anything away.
 void Grant(std::string_view id, int amount);
 
 int Coins();
 
-/// Takes the price from the balance and saves. False, with nothing changed, when the coins are short.
+/// Takes the price from the balance without saving. False, with nothing changed, when the coins are short or the
+/// price is negative.
+bool TakeCoins(int price);
+
+/// Takes the price and saves.
 bool SpendCoins(int price);
 
 /// The preference that counts a booster; null for any other id.

@@ -2,7 +2,6 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/persistence/data_manager.h"
-#include "core/saturating.h"
 #include "core/utils.h"
 #include "economy/rewards/rewards.h"
 #include "engine/text/text.h"
@@ -74,11 +73,10 @@ bool GUISideMenu_DailyQuest::AcceptPress(Stage expected) {
 }
 
 bool GUISideMenu_DailyQuest::TakeCoins(int price) {
-    if (Rewards::Coins() < price) {
+    if (!Rewards::TakeCoins(price)) {
         MapGUIManager::instance()->ShowGoldShop();
         return false;
     }
-    Rewards::Grant(RewardId::COIN, Saturating::Multiply(price, -1));
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace Platform {
 
 class SaveDatabase::Statement {
@@ -36,7 +39,10 @@ public:
     PreferenceValue Value(int column) const {
         switch (sqlite3_column_type(m_handle, column)) {
         case SQLITE_INTEGER:
-            return sqlite3_column_int(m_handle, column);
+            // One that another program wrote wider than the game's ints stops at their limits rather than wrapping.
+            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(m_handle, column),
+                                                              std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
         case SQLITE_FLOAT:
             return static_cast<float>(sqlite3_column_double(m_handle, column));
         default:
