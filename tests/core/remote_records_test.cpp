@@ -354,6 +354,16 @@ TEST(RemoteAmounts, AnAmountThatCannotBePaidIsLeftOutWithAnErrorAndTheRestOfTheT
     }
 }
 
+TEST(RemoteAmounts, AnEventWithAMilestoneBelowNoPointsIsLeftOut) {
+    RemoteRecords records;
+    const Engine::Log::Capture errors;
+    records.LoadEventRemoteConfig(R"({"event_config": [{"name": "a", "condition": [{"time": "3,-2"}]},
+        {"name": "b", "condition": [{"time": "0,3"}]}]})");
+
+    EXPECT_THAT(records.events.configures, ElementsAre(Field(&EventRemoteData::name, "b")));
+    EXPECT_THAT(errors.Lines(), ElementsAre(AllOf(HasSubstr("event_config"), HasSubstr("3,-2"))));
+}
+
 // Only a price or a count is refused for being too large; a reward is the most that the game holds.
 TEST(RemoteAmounts, ARewardBeyondAnIntIsTheMostItHoldsAndAPriceBeyondItIsRefused) {
     for (const char* amount : {"2147483648", "1e308", "\"4294967296\""}) {

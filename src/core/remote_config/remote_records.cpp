@@ -84,6 +84,8 @@ EventRemoteData ReadEvent(const Json& entry, CopyBudget& budget) {
                           .unlockProductId = entry["unlock_product_id"].AsString()};
     for (const Json& condition : entry["condition"].Items()) {
         const std::vector<int> times = Integers(condition["time"]);
+        if (std::ranges::any_of(times, [](int time) { return time < 0; }))
+            throw RefusedAmount(fmt::format("\"time\" is {}, below 0", condition["time"].RawText()));
         budget.Spend(times.size(), condition.RawText().size());
         const EventConditionData milestone{.action = condition["action"].AsString(),
                                            .canDoubleReward = Flag(condition["double_reward"]),
