@@ -3,6 +3,8 @@
 #include "economy/economy_test.h"
 #include "economy/money_tree/money_tree_configures.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 #include <algorithm>
 
@@ -63,6 +65,22 @@ TEST_F(DailyGift, TheBonusBoxIsCollectedOnceThoughAnotherPopupInterruptsIt) {
     DoubleTap("collect");
     GlobalUIManager::Instance().PopupManager()->AddPopup(Const::POPUP_NO_CONNECTION, PopupAction::FORCE);
     Play("click close\nuntil button shop\nexpect gold 180\nexpect booster_amount_area_exploding 2");
+}
+
+TEST_F(DailyGift, TheBonusCollectButtonGrowsInFadedInItsToneAndAnswersOnceGrown) {
+    LaunchOnDay(7);
+    Play("until text Day 7/7");
+    Ref<Button> collect;
+    for (const Ref<Button>& button : Node::Root().GetAllInChildren<Button>(true))
+        if (button->GetNode().Name() == "collect")
+            collect = button;
+    driver->RunUntil([&] { return collect->GetNode().LocalScale().x > 0.5f; }, "the button's entrance");
+    Play("check no button collect");
+    // Green, as it will be: grey would say it is off.
+    EXPECT_EQ(collect->GetNode().Get<Image>()->GetSprite().Name(), "ui/button_green");
+
+    Play("until button collect");
+    EXPECT_EQ(collect->GetNode().LocalScale(), Vec2(1, 1));
 }
 
 TEST_F(DailyGift, ItsTwoGrantsOfCoinsClinkOnceOnTheCounterAndNotAtAllWithTheSoundOff) {

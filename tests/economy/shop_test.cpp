@@ -12,6 +12,7 @@
 #include "map/map_controller.h"
 #include "map/nodes/level_select_button_spawner.h"
 #include "platform/ads/ads.h"
+#include "ui/kit/buttons.h"
 #include "ui/widgets/gui_rewarded_item.h"
 
 namespace {
@@ -55,6 +56,16 @@ TEST_F(Shop, ABundleIsGrantedOnceAndTheNextVisitHasNoWelcomeCard) {
     Play("check text See More\ncheck no button buy_coins_large\ncheck-log");
     EXPECT_EQ(Products(), "_bundle_explorer_coins_small_coins_medium_bundle_picnic_coins_large_coins_huge"
                           "_bundle_forest_remove_ads");
+}
+
+TEST_F(Shop, SeeMoreWaitsWhileTheListUnfoldsOrFolds) {
+    Launch(3);
+    OpenShop();
+    Play("tap more\ncheck no button more\ncheck text See Less");
+    const Button& more = *Node::Root().GetInChildren<GUIShopPopup>()->seeMoreLessText->GetNode().GetInParent<Button>();
+    driver->RunUntil([&] { return Kit::IsReady(more); }, "the unfolding");
+    Play("drag 300 1000 300 200 0.3\nwait 1\ndrag 300 1000 300 200 0.3\nwait 2");
+    Play("tap more\ncheck no button more\nuntil button more\nwait 1\ncheck text See More");
 }
 
 TEST_F(Shop, TheWelcomeBundleGoesOnceItIsTaken) {

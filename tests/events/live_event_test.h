@@ -47,12 +47,8 @@ protected:
         Play(fmt::format("level {}\nbot\nuntil popup Win Popup", number));
     }
 
-    // The win popup ignores the button until it has finished its show.
-    void LeaveForMap() {
-        for (int tries = 0; driver->FindButton("next") && tries < 60; ++tries)
-            Play("tap next\nwait 0.5");
-        Play("until scene Map");
-    }
+    // The win popup's button answers once the popup has finished its show.
+    void LeaveForMap() { Play("click next\nuntil scene Map"); }
 
     // The next popup of the live events to take input, or "" when none comes. Any other is closed on the way.
     std::string NextPopup() {

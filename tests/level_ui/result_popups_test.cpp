@@ -11,6 +11,7 @@
 #include "economy/piggy_bank/piggy_bank_configures.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hit_map.h"
 #include "engine/ui/image.h"
 #include "events/progress/gui_quest_scroller.h"
 #include "level_ui/level_ui_test.h"
@@ -46,7 +47,7 @@ protected:
         Board().Logic()->ScoreHandler().AddScore(score);
         const Reply<GUIWinPopup::ActionState> choice;
         Hub().ShowWinPopup(choice);
-        Play("until button next");
+        Play("until popup \"Win Popup\"");
         return choice;
     }
     Reply<GUILosePopup::Action> ShowLose() {
@@ -153,14 +154,24 @@ TEST_F(ResultPopupsTest, LosingALevelOfAChainLosesTheChainButNotATournament) {
     }
 }
 
-TEST_F(ResultPopupsTest, TheWinPopupRevealsItsStarsBeforeItTakesAChoice) {
+TEST_F(ResultPopupsTest, TheWinPopupsButtonsWaitFadedForTheRevealAndWakeTogether) {
     Start(kLevel);
+    // What the win has kept, before the popup opens.
+    DataManager::SaveLevelData(kLevel, 2, 22500);
     const auto choice = ShowWin(22500);
-    Play("check text 22,500\ntap next\ntap replay\ntap close");
-    AwaitReveal();
+    const GUIWinPopup& popup = PopupNamed<GUIWinPopup>(Const::POPUP_WIN);
+    Play("check text 22,500\ncheck no button next\ncheck no button replay\ncheck no button close");
+    for (const Ref<Button>& button : popup.GetNode().GetAllInChildren<Button>()) {
+        if (const std::optional<Vec2> point = Engine::HitMap().PointOf(*button))
+            driver.Tap(*point);
+    }
+    EXPECT_TRUE(popup.IsAnimating());
     EXPECT_FALSE(choice.HasCome());
 
-    const auto images = PopupNamed<GUIWinPopup>(Const::POPUP_WIN).GetNode().GetAllInChildren<Image>();
+    // On the frame on which they would answer, and not a frame later.
+    AwaitReveal();
+    Play("check button next\ncheck button replay\ncheck button close");
+    const auto images = popup.GetNode().GetAllInChildren<Image>();
     EXPECT_EQ(
         std::ranges::count_if(
             images, [](auto image) { return image->IsEnabled() && image->GetSprite() == Sprite::Load("ui/star"); }),
@@ -169,12 +180,29 @@ TEST_F(ResultPopupsTest, TheWinPopupRevealsItsStarsBeforeItTakesAChoice) {
     EXPECT_EQ(choice.Get(), GUIWinPopup::ActionState::REPLAY);
 }
 
-TEST_F(ResultPopupsTest, EquallingTheBestScoreIsNoHighScore) {
-    DataManager::SaveLevelData(kLevel, 1, 12000);
-    Start(kLevel);
-    ShowWin(12000);
-    AwaitReveal();
-    Play("check no text High Score");
+// The badge follows the kept best, which leaves out the points of the balls fired after the win.
+TEST_F(ResultPopupsTest, OnlyARiseInTheKeptBestIsAHighScore) {
+    struct Case {
+        const char* name;
+        const char* before;
+        int kept;
+        float shown;
+        bool isHighScore;
+    };
+    for (const auto& [name, before, kept, shown, isHighScore] : {
+             Case{"equal", "\"1|12000\"", 12000, 12000, false},
+             Case{"only the leftover balls", "\"1|12000\"", 12000, 13500, false},
+             Case{"risen", "\"1|12000\"", 12500, 13500, true},
+             Case{"first win", "null", 900, 900, true},
+         }) {
+        SCOPED_TRACE(name);
+        Play("set SAVE_LEVEL_" + std::to_string(kLevel) + ' ' + before);
+        Start(kLevel);
+        DataManager::SaveLevelData(kLevel, 1, kept);
+        ShowWin(shown);
+        AwaitReveal();
+        Play(isHighScore ? "check text High Score" : "check no text High Score");
+    }
 }
 
 TEST_F(ResultPopupsTest, AGrowingStreakTakesOverFromTheWinPopup) {

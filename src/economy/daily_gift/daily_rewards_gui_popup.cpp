@@ -163,7 +163,7 @@ void DailyRewardsGUIPopup::ResetBonusPanel() {
     giftBox->Play("idle", true);
     GUIRewardedItem::Reserve(*itemTrans, 0);
     collectButton->GetNode().SetLocalScale(0);
-    collectButton->SetInteractable(false);
+    Kit::SetReady(*collectButton, false);
 }
 
 void DailyRewardsGUIPopup::CompleteProgress() {
@@ -197,7 +197,7 @@ Routine DailyRewardsGUIPopup::ShowBonusPanel() {
     }
     Tween::Sequence(this).InsertCallback(kFirstSlotDelay, [] { SoundManager::Instance().PlayGotComboRewarded(); });
     Bounce(collectButton->GetNode(), 1, 0.5f, kCollectButtonDelay).OnComplete(this, [this] {
-        collectButton->SetInteractable(true);
+        Kit::SetReady(*collectButton, true);
     });
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_view.h"
 #include "events/event_remote_configures.h"
 #include "ui/global/global_ui_manager.h"
+#include "ui/kit/buttons.h"
 
 #include <ranges>
 
@@ -195,11 +196,17 @@ GUIShopPopup_MoneyTreeItem& GUIShopPopup::GetMoneyTreeDealItem() {
 
 void GUIShopPopup::ShowCollapsed() {
     StopAllRoutines();
-    m_state = State::COLLAPSED;
+    SetState(State::COLLAPSED);
     ShowSeeMore(true);
     m_scroll->SetNormalizedPosition(0);
     for (const Ref<Card>& card : m_dealItems | std::views::drop(m_visibleDealCount))
         card->Hide();
+}
+
+// The button that unfolds the list waits while it unfolds or folds.
+void GUIShopPopup::SetState(State state) {
+    m_state = state;
+    Kit::SetReady(*m_seeMoreButton, state != State::ANIMATING);
 }
 
 void GUIShopPopup::ShowSeeMore(bool more) {
@@ -226,24 +233,24 @@ void GUIShopPopup::Collapse() {
 }
 
 Routine GUIShopPopup::DoExpand() {
-    m_state = State::ANIMATING;
+    SetState(State::ANIMATING);
     for (int i = m_visibleDealCount; i < std::ssize(m_dealItems); ++i) {
         if (m_dealItems[i]->GetNode().IsActiveSelf()) {
             m_dealItems[i]->AnimateShow();
             co_await Seconds{kSecondsBetweenCards};
         }
     }
-    m_state = State::EXPANDED;
+    SetState(State::EXPANDED);
 }
 
 Routine GUIShopPopup::DoCollapse() {
-    m_state = State::ANIMATING;
+    SetState(State::ANIMATING);
     Tween::AnchoredMoveY(container, 0, kScrollBackSeconds);
     for (auto i = std::ssize(m_dealItems) - 1; i >= m_visibleDealCount; --i) {
         m_dealItems[i]->AnimateHide();
         co_await NextFrame{};
     }
-    m_state = State::COLLAPSED;
+    SetState(State::COLLAPSED);
 }
 
 // Taking a card.

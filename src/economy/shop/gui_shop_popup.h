@@ -66,12 +66,14 @@ private:
     void BuildRemoveAdsCard();
     void Enlist(GUIShopPopup_DealItem& card, int position);
     void ShowCollapsed();
+    void SetState(State state);
     void ShowSeeMore(bool more);
     void ShowGold();
     Routine DoExpand();
     Routine DoCollapse();
 
     Ref<Engine::ScrollView> m_scroll;
+    Ref<Button> m_seeMoreButton;
     int m_highestSortingOrder = 0;
     int m_visibleDealCount = 0;
     int m_currentSortingOrder = 0;

@@ -31,6 +31,7 @@ GUIShopPopup& GUIShopPopup::Build(Node& parent) {
     Node& foot = Kit::Group(*shop.container, "Foot", {}, {GUIShopPopup_DealItem::kWidth, 104});
     Button& more = Kit::IconButton(foot, "more", "ui/icon_down", {}, {}, Kit::Tone::Blue, {290, 88});
     more.onClick.Connect(&shop, &GUIShopPopup::OnPressedSeeMoreLess);
+    shop.m_seeMoreButton = more;
     shop.seeMoreLessText = Kit::LabelOf(more);
     shop.arrowsGroup = Kit::IconOf(more).GetNode();
 

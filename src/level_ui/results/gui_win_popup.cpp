@@ -26,6 +26,7 @@
 #include "level_ui/results/result_popup_parts.h"
 #include "platform/localization.h"
 #include "tutorial/gui_mini_tutorial_popup.h"
+#include "ui/kit/buttons.h"
 
 #include <algorithm>
 
@@ -75,7 +76,9 @@ void GUIWinPopup::Configure(std::function<void(ActionState)> onAnimationOutEnd) 
     const float score = logic->ScoreHandler().CurrentScore();
     m_score = static_cast<int>(score);
     m_gainedStars = std::min(logic->GetCurrentGainedStars(), kStarCount);
-    m_CanShowHighscore = score > static_cast<float>(game->BestScoreBeforePlay());
+    // The leftover balls add to the score shown but not to the one kept, so only the kept best tells a record.
+    m_CanShowHighscore =
+        DataManager::GetHighestScoreByLevel(DataManager::SelectedLevel()) > game->BestScoreBeforePlay();
     // Not in OnShow, which runs again after an interruption: the stars fill the bank once.
     m_piggyBankCollectCoin->Configure(m_gainedStars);
     m_guiWinContentAnimation->Configure(game->Board()->GetLevelData()->targetBallType);
@@ -102,6 +105,7 @@ void GUIWinPopup::OnShow() {
     for (const Ref<Image>& star : m_stars)
         star->SetEnabled(false);
     StartRoutine(DoAnimate(m_gainedStars));
+    LateUpdate();
 }
 
 void GUIWinPopup::ConfigureGUIStreakReward() {
@@ -198,6 +202,13 @@ bool GUIWinPopup::IsAnimating() const {
     if (m_piggyBankCollectCoin->AnimationState() != GUIPiggyBankCollectCoin::State::COMPLETED)
         return true;
     return m_state == State::ANIMATING;
+}
+
+// Every frame, as the scroller and the piggy bank end on their own.
+void GUIWinPopup::LateUpdate() {
+    const bool isReady = !IsAnimating();
+    for (const Ref<Button>& button : m_buttons)
+        Kit::SetReady(*button, isReady);
 }
 
 void GUIWinPopup::AnimateCompleted() {

@@ -27,6 +27,7 @@ public:
     void OnAnimationInEnd() override;
     void OnAnimationOut() override;
     void OnAnimationOutEnd() override;
+    void LateUpdate() override;
 
     // The buttons wait until this is over.
     bool IsAnimating() const;
@@ -36,6 +37,7 @@ public:
 
 private:
     static constexpr int kStarCount = 3;
+    static constexpr int kButtonCount = 3;
 
     void ConfigureGUIStreakReward();
     void ConfigureRewardProgress();
@@ -57,6 +59,8 @@ private:
     Ref<Node> m_continueButtonTrans;
     Ref<GUIMiniTutorialPopup> m_miniTutorialPopup;
     Ref<Node> m_closeButton;
+    // Replay, continue and close, which wait for the reveal.
+    std::array<Ref<Button>, kButtonCount> m_buttons;
     std::array<Ref<Image>, kStarCount> m_stars;
     std::array<Ref<ParticleSystem>, kStarCount> m_starsEffect;
     Ref<GUIQuestScroller> m_questScroller;

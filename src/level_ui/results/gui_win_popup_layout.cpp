@@ -54,12 +54,14 @@ GUIWinPopup& GUIWinPopup::Build(Node& parent) {
     popup.m_questScroller = GUIQuestScroller::Build(column);
 
     Node& buttons = Kit::Group(column, "Buttons", {}, {kSectionWidth, 124});
-    Kit::RoundButton(buttons, "replay", "ui/icon_replay", {-170, -4}).onClick.Connect(&popup, &GUIWinPopup::Replay);
+    Button& replay = Kit::RoundButton(buttons, "replay", "ui/icon_replay", {-170, -4});
+    replay.onClick.Connect(&popup, &GUIWinPopup::Replay);
     Button& next = Kit::PillButton(buttons, "next", Kit::Term(LocalizationKeyConsts::BUTTON_NEXT), {68, -4});
     next.onClick.Connect(&popup, &GUIWinPopup::GoToNextLevel);
     // The hand taps the button's right end.
     popup.m_continueButtonTrans = Kit::Group(next.GetNode(), "Hand Target", {112, -30});
     popup.m_continueButtonText = Kit::LabelOf(next);
+    popup.m_buttons = {replay, next, *frame.close};
 
     // The bubble hangs below the buttons, where it hides neither the stars nor the score.
     Node& container = Kit::Group(frame.body, "Tutorial").At(Anchor::kBottom, 0, -200);

@@ -1,5 +1,7 @@
 #include "ui/kit/buttons.h"
 
+#include "engine/ui/canvas_group.h"
+
 #include "ui/kit/containers.h"
 #include "ui/kit/pictures.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 constexpr Vec2 kMinTouchSize{88, 88};
 constexpr float kCloseButtonSize = 96;
+// Faded, not grey: grey says the button is off, and this one is only early.
+constexpr float kWaitingAlpha = 0.5f;
 constexpr Button::Look kLook{
     .pressedScale = 0.94f, .pressedShade = Color::Hex(0xe0e0e0), .disabledShade = Color::Hex(0x9a9a9a)};
 
@@ -150,6 +154,17 @@ Image& IconOf(const Button& button) {
 
 void SetTone(Button& button, Tone tone) {
     SkinOf(button).SetTone(tone);
+}
+
+void SetReady(Button& button, bool ready) {
+    CanvasGroup& group = button.GetNode().GetOrAdd<CanvasGroup>();
+    group.SetAlpha(ready ? 1 : kWaitingAlpha);
+    group.SetInteractable(ready);
+}
+
+bool IsReady(const Button& button) {
+    const Ref<CanvasGroup> group = button.GetNode().Get<CanvasGroup>();
+    return !group || group->Interactable();
 }
 
 } // namespace Kit

@@ -42,4 +42,10 @@ Text& PriceOf(const Button& button);
 Image& IconOf(const Button& button);
 void SetTone(Button& button, Tone tone);
 
+// A button that will answer once what its popup is showing has run its course. Until then it is drawn faded, in its own
+// tone, and takes neither the pointer nor the submit key; made ready, it answers at once. It keeps a CanvasGroup of its
+// own on the button's node.
+void SetReady(Button& button, bool ready);
+bool IsReady(const Button& button);
+
 } // namespace Kit

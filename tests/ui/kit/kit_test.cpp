@@ -61,4 +61,23 @@ TEST_F(KitTest, AButtonIsGreyWhileItIsOffAndComesBackInItsLatestTone) {
     EXPECT_EQ(Kit::LabelOf(button).OutlineColor(), Kit::OutlineOf(Kit::Tone::Gold));
 }
 
+TEST_F(KitTest, AButtonThatIsNotYetReadyIsFadedInItsToneAndAnswersOnceReady) {
+    Button& button = Kit::PillButton(screen, "next", "Next", {});
+    int presses = 0;
+    button.onClick.Connect(&button, [&presses] { ++presses; });
+    Kit::SetReady(button, false);
+    Step();
+    EXPECT_THAT(PressableButtons(), testing::IsEmpty());
+    button.Submit();
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(button.GetNode().Get<Image>()->GetSprite().Name(), "ui/button_green");
+    EXPECT_LT(button.GetNode().Get<CanvasGroup>()->Alpha(), 1);
+
+    Kit::SetReady(button, true);
+    EXPECT_THAT(PressableButtons(), testing::ElementsAre("next"));
+    button.Submit();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(button.GetNode().Get<CanvasGroup>()->Alpha(), 1);
+}
+
 } // namespace
