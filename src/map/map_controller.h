@@ -32,6 +32,7 @@ public:
     void OnDestroy() override;
 
     Ref<LevelSelectButtonSpawner> LevelSpawner() const { return m_levelSpawner; }
+    Ref<DraggableMap> MapCamera() const { return m_draggableMap; }
     bool CanMoveMap() const;
     void SetCanMoveMap(bool canMove);
     // Also true for a player who is too far along to need it.

@@ -4,9 +4,8 @@
 #include "economy/money_tree/money_tree_configures.h"
 #include "economy/offers/gui_sale_off_icon.h"
 #include "economy/shop/gui_shop_popup.h"
-#include "engine/render/draw_list.h"
-#include "engine/scene/world.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "map/hud/map_gui_manager.h"
 #include "map/map_controller.h"
@@ -130,6 +129,12 @@ TEST_F(Shop, BoostersTakenInALevelShowOnItsBarAtOnce) {
 class OfferPopups : public EconomyTest {
 protected:
     OfferPopups() { UseShipped("IAPScriptConfig"); }
+
+    // Where Flumo is drawn, in the world.
+    static std::optional<Rect> DrawnFlumo() {
+        const Ref<LevelSelectButtonSpawner> spawner = MapController::instance()->LevelSpawner();
+        return DrawnBounds(spawner->avatar->GetInChildren<Skeleton>()->GetNode());
+    }
 };
 
 TEST_F(OfferPopups, ASaleCountsDownOnTheMapUntilItIsTaken) {
@@ -177,30 +182,12 @@ set save_activating_money_tree "{\"trailModeProgress\":3,\"payModeProgress\":0,\
     sitting({"", "", renewal});
 }
 
-// Where Flumo is drawn, in the world.
-std::optional<Rect> DrawnFlumo() {
-    const Ref<LevelSelectButtonSpawner> spawner = MapController::instance()->LevelSpawner();
-    const Ref<Skeleton> figure = spawner->avatar->GetInChildren<Skeleton>();
-    const Rect view = Camera::MainView();
-    Engine::DrawList list;
-    list.BeginFrame(view, Engine::Screen::Size());
-    list.BeginDrawable(figure->GetNode().LocalToWorld(), Engine::DrawState::Of(figure->GetNode()));
-    figure->Draw(list);
-    std::optional<Rect> box;
-    for (const Engine::Vertex& vertex : list.Vertices()) {
-        const Vec2 pixels = vertex.position / Engine::Screen::Size();
-        const Vec2 point{view.min.x + pixels.x * view.Width(), view.max.y - pixels.y * view.Height()};
-        box = box.value_or(Rect{point, point}).Union({point, point});
-    }
-    return box;
-}
-
 TEST_F(OfferPopups, FourOffersLeaveFlumoInViewOnALevelAtTheLeftEdge) {
     struct Screen {
         Vec2 size;
-        bool shrinks;
+        bool givesWay;
     };
-    for (const auto& [size, shrinks] : {Screen{{720, 1280}, true}, {{720, 1600}, false}, {{960, 1280}, false}}) {
+    for (const auto& [size, givesWay] : {Screen{{720, 1280}, true}, {{720, 1600}, false}, {{960, 1280}, false}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Launch(60, "", {.screenSize = size});
         CloseAll();
@@ -215,8 +202,29 @@ TEST_F(OfferPopups, FourOffersLeaveFlumoInViewOnALevelAtTheLeftEdge) {
         EXPECT_LT(flumo->Center().x, 0) << "the level lies left of the middle";
         for (const Ref<Node>& icon : icons)
             EXPECT_FALSE(icon->WorldRect().Overlaps(*flumo)) << icon->Children().front()->Name();
-        EXPECT_EQ(column->LocalScale().x < 1, shrinks);
+        const bool reshaped = column->LocalScale().x < 1 || column->Get<Engine::GridLayout>()->Columns() > 1;
+        EXPECT_EQ(reshaped, givesWay);
     }
+}
+
+// Beside Flumo on a short screen the four offers stand in two columns. A sale's slide would take it over its
+// neighbour, unless it stands at the screen's edge.
+TEST_F(OfferPopups, InAFoldedColumnOnlyTheSaleAtTheEdgeSlides) {
+    Launch(60);
+    CloseAll();
+    const Ref<Node> column = MapGUIManager::instance()->offerColumn;
+    ASSERT_EQ(column->Get<Engine::GridLayout>()->Columns(), 2);
+    Play("wait 12");
+    std::vector<Ref<Node>> slots = column->Children();
+    std::erase_if(slots, [](const Ref<Node>& slot) { return !slot->IsActive(); });
+    int slid = 0;
+    for (const Ref<GUISaleOffIcon>& icon : column->GetAllInChildren<GUISaleOffIcon>()) {
+        slid += icon->container->AnchoredPosition().x == icon->hidedPosX;
+        for (const Ref<Node>& slot : slots)
+            EXPECT_TRUE(slot == icon->GetNode() || !icon->container->WorldRect().Overlaps(slot->WorldRect()))
+                << slot->Name();
+    }
+    EXPECT_EQ(slid, 1);
 }
 
 TEST_F(OfferPopups, TheSaleIconSlidesAwayAndBackAndStopsOnItsLastSecond) {

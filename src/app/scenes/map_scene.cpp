@@ -14,6 +14,7 @@
 #include "events/daily_quest/gui_daily_quest_popup.h"
 #include "events/dungeon/gui_dungeon_event_popup.h"
 #include "events/icons/gui_up_coming_event_controller.h"
+#include "events/icons/gui_up_coming_event_icon.h"
 #include "events/popups/gui_end_event_popup.h"
 #include "events/popups/gui_quest_event_popup.h"
 #include "events/popups/gui_quest_reward_popup.h"
@@ -22,6 +23,7 @@
 #include "map/camera/button_click_checker.h"
 #include "map/camera/camera_fit.h"
 #include "map/camera/draggable_map.h"
+#include "map/hud/clear_of_the_player.h"
 #include "map/hud/map_gui_manager.h"
 #include "map/landscape/map_landscape.h"
 #include "map/level_popup/level_select_gui_popup.h"
@@ -80,6 +82,7 @@ void BuildMapScene() {
     auto& controller =
         Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
     controller.m_upComingEventController = GUIUpComingEventController::Build(*gui.upComingSlot);
+    controller.m_upComingEventController->container->Add<ClearOfThePlayer>(GUIUpComingEventIcon::kSize.y);
 
     controller.saleOffIcons = {
         GUISaleOffIcon::Build(*gui.offerColumn, IAPScriptConst::SCRIPT_NAME_SALE_OFF_1, "economy/pack_1"),

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kSlideSeconds = 1;
+constexpr float kEdgeTolerance = 1;
 
 } // namespace
 
@@ -70,7 +71,17 @@ Routine GUISaleOffIcon::DoSlideNowAndThen() {
 
 void GUISaleOffIcon::SlideTo(State state) {
     m_state = state;
-    Tween::AnchoredMoveX(container, state == State::SHOWN ? shownPosX : hidedPosX, kSlideSeconds);
+    // Half of it goes out of view beyond the screen's edge. Where the column has folded and the icon stands further
+    // in, it would slide over its neighbour instead, so it stays.
+    const bool out = state == State::HIDED && IsAtColumnEdge();
+    Tween::AnchoredMoveX(container, out ? hidedPosX : shownPosX, kSlideSeconds);
     // Half of the picture stays in view; half of a text should not.
-    Tween::Fade(m_plate, state == State::SHOWN ? 1 : 0, kSlideSeconds);
+    Tween::Fade(m_plate, out ? 0 : 1, kSlideSeconds);
+}
+
+bool GUISaleOffIcon::IsAtColumnEdge() const {
+    const Node& slot = GetNode();
+    const Ref<Node> column = slot.Parent();
+    const float left = slot.LocalPosition().x - slot.Size().x * slot.Pivot().x;
+    return !column || left <= column->LocalRect().min.x + kEdgeTolerance;
 }

@@ -32,6 +32,8 @@ public:
 private:
     Routine DoSlideNowAndThen();
     void SlideTo(State state);
+    // Whether it stands at the column's outer edge, which is the screen's.
+    bool IsAtColumnEdge() const;
 
     Ref<CanvasGroup> m_plate;
     int m_timeCount = 0;

@@ -10,6 +10,7 @@ public:
     GridLayout(int columns, Vec2 cellSize, Vec2 spacing = {})
         : m_columns(std::max(columns, 1)), m_cellSize(cellSize), m_spacing(spacing) {}
 
+    int Columns() const { return m_columns; }
     void SetColumns(int columns) { m_columns = std::max(columns, 1); }
 
     void CalculateLayoutInputHorizontal() override;

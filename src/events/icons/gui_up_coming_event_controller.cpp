@@ -1,5 +1,6 @@
 #include "events/icons/gui_up_coming_event_controller.h"
 
+#include "engine/ui/grid_layout.h"
 #include "events/icons/gui_up_coming_event_icon.h"
 #include "events/popups/gui_up_coming_event_popup.h"
 #include "ui/kit/containers.h"
@@ -7,11 +8,16 @@
 namespace {
 
 constexpr int kIconCount = 3;
+constexpr float kIconGap = 6;
 
 } // namespace
 
 GUIUpComingEventController& GUIUpComingEventController::Build(Node& parent) {
-    Node& strip = Kit::Row(parent, {}, 6).SetName("Coming Events").SetPivot(Anchor::kBottomRight);
+    Node& strip = Kit::Grid(parent, {}, kIconCount, GUIUpComingEventIcon::kSize, {kIconGap, kIconGap});
+    strip.SetName("Coming Events")
+        .SetPivot(Anchor::kBottomRight)
+        .Get<Engine::GridLayout>()
+        ->SetChildAlignment(Anchor::kBottomRight);
     auto& controller = strip.Add<GUIUpComingEventController>();
     controller.container = strip;
     for (int i = 0; i < kIconCount; ++i)

@@ -10,7 +10,8 @@ class GUIUpComingEventIcon;
 
 class GUIUpComingEventController : public BaseBehaviour {
 public:
-    // It grows leftwards and upwards from the parent's origin. The icons are named "coming_0" to "coming_2".
+    // A row that grows leftwards and upwards from the parent's origin; it may fold into more rows. The icons are named
+    // "coming_0" to "coming_2".
     static GUIUpComingEventController& Build(Node& parent);
 
     void Configure(const std::vector<EventInstance>& eventAttributes);

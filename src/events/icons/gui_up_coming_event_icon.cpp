@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 GUIUpComingEventIcon& GUIUpComingEventIcon::Build(Node& parent, std::string name) {
-    Node& root = Kit::Group(parent, std::move(name), {}, {96, 104}).SetActive(false);
+    Node& root = Kit::Group(parent, std::move(name), {}, kSize).SetActive(false);
     auto& icon = root.Add<GUIUpComingEventIcon>();
     icon.characterAnimation = EventLayout::AddMedallion(root, {0, 8}, 86);
     Kit::Icon(root, "ui/lock", {32, 36}, 34);

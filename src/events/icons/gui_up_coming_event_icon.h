@@ -6,6 +6,8 @@
 
 class GUIUpComingEventIcon : public BaseBehaviour {
 public:
+    static constexpr Vec2 kSize{96, 104};
+
     static GUIUpComingEventIcon& Build(Node& parent, std::string name);
 
     void Configure(EventInstance eventAtt);

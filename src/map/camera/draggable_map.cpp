@@ -95,7 +95,11 @@ void DraggableMap::CorrectCameraPosition() {
     MoveCameraTo(CameraY());
 }
 
-void DraggableMap::MoveCameraTo(float y) {
+float DraggableMap::Bounded(float y) const {
     // Not std::clamp: on a map lower than the screen the bounds cross, and the upper one wins.
-    GetNode().SetPosition({GetNode().Position().x, std::min(std::max(y, m_minCamPosY), m_maxCamPosY)});
+    return std::min(std::max(y, m_minCamPosY), m_maxCamPosY);
+}
+
+void DraggableMap::MoveCameraTo(float y) {
+    GetNode().SetPosition({GetNode().Position().x, Bounded(y)});
 }

@@ -15,6 +15,8 @@ public:
     // The map's controller calls this once a frame, for as long as it allows input.
     void UpdateTouchInput();
     void CorrectCameraPosition();
+    // The height nearest to `y` at which the camera may stand.
+    float Bounded(float y) const;
     // Whether a popup is up or waiting, the pause menu open or the scene ending. No map is dragged then.
     static bool IsCoveredByPopup();
 

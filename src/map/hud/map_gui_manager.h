@@ -69,6 +69,8 @@ public:
 
     // Columns that stack their active children downwards: the live events on the right, the offers on the left.
     Ref<Node> eventColumn, offerColumn;
+    // The event maps, side by side above the banner at the left.
+    Ref<Node> eventMapRow;
     // A point above the banner, at the right edge; the strip of coming events grows leftwards and upwards from it.
     Ref<Node> upComingSlot;
 

@@ -16,8 +16,19 @@ constexpr float kNumberDropOnLand = 0.5f;
 constexpr float kNumberDropOnWater = 0.8f;
 constexpr Vec2 kGiftBoxPlace{0.6f, -0.5f};
 constexpr float kGiftBoxScale = 0.3f;
+// As drawn, with a little to spare.
+constexpr Rect kStumpFootprint{{-0.76f, -0.78f}, {0.8f, 0.56f}};
+constexpr Rect kLilyPadFootprint{{-0.81f, -1.05f}, {0.81f, 0.56f}};
+constexpr float kGiftBoxReach = 1.14f;
 
 } // namespace
+
+Rect LevelSelectButton::Footprint(bool onWater, bool withGiftBox) {
+    Rect footprint = onWater ? kLilyPadFootprint : kStumpFootprint;
+    if (withGiftBox)
+        footprint.max.x = kGiftBoxReach;
+    return footprint;
+}
 
 void LevelSelectButton::Build(Node& root) {
     auto& button = root.Add<LevelSelectButton>();

@@ -11,6 +11,9 @@ class LevelSelectButton : public BaseLevelNode {
 public:
     static constexpr char kTemplatePath[] = "Prefabs/Map/LevelSelectButton";
     static constexpr int kNoStars = -1;
+    // What a node covers about its place, in world units: its art, its stars above, its number below, and a gift box
+    // at its right.
+    static Rect Footprint(bool onWater, bool withGiftBox);
 
     static void Build(Node& root);
 

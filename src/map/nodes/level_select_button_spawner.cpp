@@ -67,6 +67,14 @@ Vec2 LevelSelectButtonSpawner::WorldPositionOf(int index) const {
     return m_nodeContainer->ToWorld(database->At(index).position);
 }
 
+Rect LevelSelectButtonSpawner::WorldFootprintOf(int index) const {
+    const int level = database->At(index).levelID;
+    const Rect footprint =
+        LevelSelectButton::Footprint(IsOnWater(level), std::ranges::count(m_rewardLevelList, level) > 0);
+    const Vec2 place = WorldPositionOf(index);
+    return {place + footprint.min, place + footprint.max};
+}
+
 void LevelSelectButtonSpawner::MoveCameraTo(float y) {
     GetNode().SetPosition({GetNode().Position().x, y});
 }

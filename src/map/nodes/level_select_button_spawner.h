@@ -33,6 +33,11 @@ public:
     const std::vector<TargetOnMap>& TargetDataList() const { return m_targetList; }
     // The levels that have both a target and a place.
     int LevelCount() const;
+    // The index of the level after the one played last: the camera comes to rest on it and Flumo stands beside it.
+    int FocusIndex() const;
+    Vec2 WorldPositionOf(int index) const;
+    // What the node of the level at that index covers in the world, with the gift box that it may carry.
+    Rect WorldFootprintOf(int index) const;
 
     void LoadTargetDatas();
     void SpawnNodes();
@@ -52,9 +57,6 @@ public:
     Ref<Node> avatar, circle;
 
 private:
-    // The index of the level after the one played last.
-    int FocusIndex() const;
-    Vec2 WorldPositionOf(int index) const;
     void ConfigureNode(LevelSelectButton& node, int index);
     void UpdateGiftBox(LevelSelectButton& node, float cameraY);
     Routine DoMoveTutorialCamera();
