@@ -2,6 +2,7 @@
 // undisturbed game wrote, none older than the kill, and must lead to the belongings of the errand done once or not
 // begun. Killed between two frames, the game must keep its last save even when its journal is lost or cut short.
 #include "platform/save/save_file.h"
+#include "platform/text_file.h"
 #include "soak/belongings.h"
 #include "soak/errands.h"
 #include "soak/process.h"
@@ -9,8 +10,6 @@
 
 #include <csignal>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace Soak {
 namespace {
@@ -28,12 +27,6 @@ struct Moment {
     std::size_t savesBefore;
     bool isSaving;
 };
-
-std::string ReadFile(const fs::path& path) {
-    std::stringstream content;
-    content << std::ifstream(path, std::ios::binary).rdbuf();
-    return content.str();
-}
 
 void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
@@ -142,7 +135,7 @@ private:
         const auto endMoment = [&] {
             const auto length = WallClock::now() - start;
             const bool isSaving =
-                std::exchange(saved, ReadFile(m_save / "preferences.db")) != saved || m_moments.empty();
+                std::exchange(saved, Platform::ReadTextFile(m_save / "preferences.db")) != saved || m_moments.empty();
             if (!m_saves.empty())
                 m_moments.push_back({length, m_saves.size(), isSaving});
             if (isSaving)
@@ -167,6 +160,7 @@ private:
 
     void LoseJournal() {
         const int way = m_chance.Range(0, 3);
+        m_loss = "untouched";
         for (const char* name : {"preferences.db-journal", "preferences.db-wal"}) {
             const fs::path journal = m_save / name;
             if (!fs::exists(journal))
