@@ -152,6 +152,8 @@ DownloadResult Download(const std::string& url, std::size_t maxBytes, std::chron
     curl_easy_setopt(request.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(request.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);
+    // Otherwise a cancelled request waits for its name lookup to end, however long the name server takes.
+    curl_easy_setopt(request.get(), CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(request.get(), CURLOPT_WRITEDATA, &sink);
     // Plain http is trusted only because it never leaves the machine.
