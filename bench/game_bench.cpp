@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/window/window.h"
+#include "platform/preferences.h"
 #include "playtest/driver.h"
 
 #include <SDL_hints.h>
@@ -100,6 +101,35 @@ void TwoHundredSceneChanges(benchmark::State& state) {
     for (auto _ : state)
         changeScenes(200);
     state.counters["after_mb"] = ResidentMegabytes();
+}
+
+// A frame's save, as after a booster is used: two keys changed in a profile that has played up to the map. The
+// folder is on the same disk as the temporary ones, as a player's is on theirs.
+void SaveInAFrame(benchmark::State& state) {
+    constexpr int kSaves = 200;
+    std::string folderName = (std::filesystem::temp_directory_path() / "save-XXXXXX").string();
+    if (!mkdtemp(folderName.data())) {
+        state.SkipWithError("cannot make a folder for the save");
+        return;
+    }
+    const std::filesystem::path folder = folderName;
+    Driver(Playtest::Options{.saveFolder = folder}).RunScript("ads empty\nset SAVE_HIGHEST_LEVEL 59\nmap");
+    std::vector<double> saves;
+    {
+        Platform::Preferences preferences(folder);
+        for (auto _ : state) {
+            for (int i = 0; i < kSaves; ++i) {
+                preferences.SetInt("gold", 1000 + i);
+                preferences.SetInt("booster_amount_rainbow", i);
+                saves.push_back(Milliseconds([&] { preferences.Save(); }));
+            }
+        }
+    }
+    state.counters["saves"] = static_cast<double>(saves.size());
+    state.counters["median_ms"] = Percentile(saves, 50);
+    state.counters["p99_ms"] = Percentile(saves, 99);
+    state.counters["worst_ms"] = Percentile(saves, 100);
+    std::filesystem::remove_all(folder);
 }
 
 // Passes frames on to the window, or only counts their draw calls, and can show the last one again, which is all
@@ -277,6 +307,7 @@ void Once(benchmark::internal::Benchmark* run) {
 
 [[maybe_unused]] const bool kRegistered = [] {
     Once(benchmark::RegisterBenchmark("TwoHundredSceneChanges", TwoHundredSceneChanges));
+    Once(benchmark::RegisterBenchmark("SaveInAFrame", SaveInAFrame));
     Once(benchmark::RegisterBenchmark("WindowFirstFrame", WindowFirstFrame));
     Once(benchmark::RegisterBenchmark("WindowIdleScreen", WindowIdleScreen));
     for (const BenchScene& scene : kScenes) {

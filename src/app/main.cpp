@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/message_box.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -6,9 +7,11 @@
 #include "engine/scene/node.h"
 #include "engine/window/window.h"
 
+#include <SDL.h>
 #include <SDL_main.h>
 #include <SDL_messagebox.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -20,6 +23,30 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kTitle = "Flumo Rescue";
 // After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
+
+// The system's message box is set in a font of its own, which keeps within these many pixels a character and a
+// line, and is as large as its text and its button need. It is kept to three quarters of the screen.
+constexpr int kMessageCharacterPixels = 12;
+constexpr int kMessageLinePixels = 24;
+constexpr int kMessageButtonPixels = 120;
+constexpr int kFewestMessageColumns = 20;
+constexpr int kMostMessageColumns = 72;
+constexpr int kFewestMessageLines = 6;
+constexpr SDL_Rect kUnknownScreen{0, 0, 720, 1280};
+
+void ShowMessage(Uint32 kind, const std::string& text) {
+    // The window, and the video system with it, may be gone already.
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_Rect screen = kUnknownScreen;
+    if (!hasVideo || SDL_GetDisplayUsableBounds(0, &screen) != 0)
+        screen = kUnknownScreen;
+    const int columns =
+        std::clamp(screen.w * 3 / 4 / kMessageCharacterPixels, kFewestMessageColumns, kMostMessageColumns);
+    const int lines = std::max((screen.h * 3 / 4 - kMessageButtonPixels) / kMessageLinePixels, kFewestMessageLines);
+    SDL_ShowSimpleMessageBox(kind, kTitle, WrapForMessageBox(text, columns, lines).c_str(), nullptr);
+    if (hasVideo)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 void Run() {
     const Engine::World::Options options{.seed = std::random_device{}()};
@@ -45,7 +72,7 @@ void Run() {
         window.PumpEvents();
         game.Frame(std::min(elapsed.count(), kLongestFrame), draw);
         if (const std::optional<std::string> warning = game.TakeSaveWarning())
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, warning->c_str(), nullptr);
+            ShowMessage(SDL_MESSAGEBOX_WARNING, *warning);
 
         due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate(), now);
         std::this_thread::sleep_until(due);
@@ -60,7 +87,7 @@ int main(int, char**) {
         return 0;
     } catch (const std::exception& error) {
         Engine::Log::Error("{}", error.what());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, error.what(), nullptr);
+        ShowMessage(SDL_MESSAGEBOX_ERROR, error.what());
         return 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include "engine/core/log.h"
+#include "platform/save/save_database.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
 
@@ -35,6 +36,31 @@ protected:
     std::_Exit(Test::HasFailure() ? 1 : 0);
 }
 
+// A game that plays and then dies, as in a crash or a power cut, with nothing written at a quit.
+void PlayUntilKilled(const fs::path& folder, const std::function<void(Preferences&)>& play = {}) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Preferences preferences(folder);
+        if (play)
+            play(preferences);
+        std::_Exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+void SetProgress(Preferences& preferences) {
+    preferences.SetInt("gold", 1234);
+    preferences.SetInt("SAVE_HIGHEST_LEVEL", 7);
+    preferences.SetInt("booster_amount_rainbow", 5);
+    preferences.Save();
+}
+
+void ExpectProgress(const Preferences& preferences) {
+    EXPECT_EQ(preferences.GetInt("gold"), 1234);
+    EXPECT_EQ(preferences.GetInt("SAVE_HIGHEST_LEVEL"), 7);
+    EXPECT_EQ(preferences.GetInt("booster_amount_rainbow"), 5);
+}
+
 TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossRuns) {
     const std::string awkward("'); DROP TABLE preferences;\0 \xff", 30);
     {
@@ -66,13 +92,88 @@ TEST_F(PreferencesTest, SavingWithoutAChangeWritesNothing) {
     Preferences preferences(folder);
     preferences.SetInt("gold", 1);
     preferences.Save();
-    const std::string log = Platform::ReadTextFile(folder / "preferences.db-wal");
+    const auto files = [&] {
+        return Platform::ReadTextFile(database) + Platform::ReadTextFile(database.string() + "-journal");
+    };
+    const std::string before = files();
 
     preferences.SetInt("gold", 1);
     preferences.DeleteKey("absent");
 
     EXPECT_TRUE(preferences.Save());
-    EXPECT_EQ(Platform::ReadTextFile(folder / "preferences.db-wal"), log);
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(PreferencesTest, ASaveOutlivesAKillAndTheLossOfItsJournal) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> losses[] = {
+        {"removed", [](const fs::path& log) { fs::remove(log); }},
+        {"emptied", [](const fs::path& log) { fs::resize_file(log, 0); }},
+        {"cut short", [](const fs::path& log) { fs::resize_file(log, fs::file_size(log) / 2); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        SCOPED_TRACE(loss);
+        const fs::path save = temp.Path() / loss;
+        PlayUntilKilled(save, SetProgress);
+        // The next start makes the good copy, and is killed too.
+        PlayUntilKilled(save);
+        for (const char* log : {"preferences.db-journal", "preferences.db-wal"})
+            if (fs::exists(save / log))
+                lose(save / log);
+        const Engine::Log::Capture log;
+
+        ExpectProgress(Preferences(save));
+        EXPECT_THAT(log.Lines(), IsEmpty());
+    }
+}
+
+TEST_F(PreferencesTest, TheLogOfAnEarlierVersionIsFoldedIntoTheFile) {
+    // That version wrote a log beside the file and folded it in only at a quit.
+    PlayUntilKilled(folder, SetProgress);
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* earlier = nullptr;
+        sqlite3_open(database.c_str(), &earlier);
+        sqlite3_exec(earlier, "PRAGMA journal_mode = WAL; UPDATE preferences SET value = value + 1", nullptr, nullptr,
+                     nullptr);
+        std::_Exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(fs::exists(database.string() + "-wal"));
+
+    PlayUntilKilled(folder);
+    fs::remove(database.string() + "-wal");
+
+    const Preferences preferences(folder);
+    EXPECT_EQ(preferences.GetInt("gold"), 1235);
+    EXPECT_EQ(preferences.GetInt("booster_amount_rainbow"), 6);
+}
+
+TEST_F(PreferencesTest, AnEmptySaveBesideACopyThatHoldsProgressGivesWayToTheCopy) {
+    PlayUntilKilled(folder, SetProgress);
+    PlayUntilKilled(folder);
+    // A database with nothing in it takes the save's place.
+    fs::remove(database);
+    Platform::SaveDatabase(database, Platform::SaveDatabase::Mode::Snapshot).Write({}, {});
+    const std::string empty = Platform::ReadTextFile(database);
+    {
+        const Engine::Log::Capture log;
+        Preferences preferences(folder);
+        ExpectProgress(preferences);
+        EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::RestoredFromCopy);
+        EXPECT_TRUE(log.Contains("holds nothing, though its last good copy holds progress"));
+        EXPECT_EQ(Platform::ReadTextFile(database.string() + ".damaged-1"), empty);
+    }
+
+    // Emptied by the game itself, it stays empty.
+    {
+        Preferences preferences(folder);
+        preferences.DeleteAll();
+    }
+    const Engine::Log::Capture log;
+    Preferences preferences(folder);
+    EXPECT_FALSE(preferences.HasKey("gold"));
+    EXPECT_EQ(preferences.TakeWarning(), std::nullopt);
+    EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
 TEST_F(PreferencesTest, AKillDuringSaveLeavesTheOldOrTheNewValues) {
@@ -162,7 +263,7 @@ TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedAndPlayGoesOn) {
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsProgress) {
-    // The last game was killed, so its progress is only in the log and not in the good copy.
+    // The last game was killed, so its progress is not in the good copy.
     SaveGold(8);
     const auto playUntilKilled = [&] {
         Preferences preferences(folder);

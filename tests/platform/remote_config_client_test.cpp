@@ -8,7 +8,12 @@
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
 
 using namespace Platform;
 using namespace std::chrono_literals;
@@ -134,6 +139,28 @@ TEST_F(RemoteConfigClientTest, AFileServesAsAServerUnlessTheNetworkIsOff) {
     Fetch();
     client->ActivateFetched();
     EXPECT_EQ(client->GetValue("a"), "from a file");
+}
+
+TEST_F(RemoteConfigClientTest, AFileThatIsNoRegularOneFailsTheFetchAtOnce) {
+    const TempFolder temp;
+    const std::filesystem::path pipe = temp.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe.string(), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        Connect({"file://" + path, 1h});
+        const Engine::Log::Capture log;
+        auto outcome = std::make_shared<std::promise<FetchOutcome>>();
+        std::future<FetchOutcome> done = outcome->get_future();
+        client->Fetch(0, [outcome](FetchOutcome result) { outcome->set_value(result); });
+
+        const bool isQuick = done.wait_for(5s) == std::future_status::ready;
+        // Otherwise a writer that comes and goes ends the open, or the client could never be stopped.
+        if (!isQuick)
+            close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+        EXPECT_TRUE(isQuick);
+        EXPECT_EQ(done.get(), FetchOutcome::Faulted);
+        EXPECT_TRUE(log.Contains("is not a regular file"));
+    }
 }
 
 TEST_F(RemoteConfigClientTest, PlainHttpIsTrustedOnlyOnThisMachine) {

@@ -1,7 +1,8 @@
 // Kills the game in the middle of an errand that moves coins or boosters. The save must then be one that the
 // undisturbed game wrote, none older than the kill, and must lead to the belongings of the errand done once or not
-// begun.
+// begun. Killed between two frames, the game must keep its last save even when its journal is lost or cut short.
 #include "platform/save/save_file.h"
+#include "platform/text_file.h"
 #include "soak/belongings.h"
 #include "soak/errands.h"
 #include "soak/process.h"
@@ -81,6 +82,29 @@ public:
             fail("the save is out of date, or holds half of a frame's changes");
     }
 
+    // As a power cut before the journal reached the disk, or a copy of the folder without it.
+    void KillAndLoseJournal() {
+        const std::size_t moment = ChooseMoment();
+        const int status = WaitFor(StartProcess([&] {
+            Perform([&, next = std::size_t{0}]() mutable {
+                if (next++ == moment)
+                    raise(SIGKILL);
+            });
+        }));
+        const auto fail = [&](const std::string& what) {
+            throw std::runtime_error(fmt::format("{}, killed before moment {} of {}, its journal {}: {}", m_errand.name,
+                                                 moment, m_moments.size(), m_loss, what));
+        };
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+            fail("the game ended by itself");
+        LoseJournal();
+        if (ReadSave() != m_saves.at(m_moments[moment].savesBefore - 1))
+            fail("the save is not the last one that the game wrote");
+        if (const Belongings now = Settle(); now != m_done && now != m_notBegun)
+            fail(fmt::format("the player has\n  {}\nand not\n  {}\nor\n  {}", Describe(now), Describe(m_done),
+                             Describe(m_notBegun)));
+    }
+
 private:
     Playtest::Options Options(const char* now) const { return {.saveFolder = m_save, .seed = m_seed, .now = now}; }
 
@@ -107,12 +131,11 @@ private:
 
     void Rehearse() {
         WallClock::time_point start;
-        std::uintmax_t logSize = 0;
+        std::string saved;
         const auto endMoment = [&] {
             const auto length = WallClock::now() - start;
-            std::error_code absent;
-            const std::uintmax_t size = fs::file_size(m_save / "preferences.db-wal", absent);
-            const bool isSaving = std::exchange(logSize, size) != size || m_moments.empty();
+            const bool isSaving =
+                std::exchange(saved, Platform::ReadTextFile(m_save / "preferences.db")) != saved || m_moments.empty();
             if (!m_saves.empty())
                 m_moments.push_back({length, m_saves.size(), isSaving});
             if (isSaving)
@@ -135,10 +158,29 @@ private:
         return std::min(moment + (m_chance.Value() < 0.25f), m_moments.size() - 1);
     }
 
-    // From a copy, which leaves the recovery of the real one to the game.
+    void LoseJournal() {
+        const int way = m_chance.Range(0, 3);
+        m_loss = "untouched";
+        for (const char* name : {"preferences.db-journal", "preferences.db-wal"}) {
+            const fs::path journal = m_save / name;
+            if (!fs::exists(journal))
+                continue;
+            const auto size = static_cast<int>(fs::file_size(journal));
+            const int left = way == 0 || size == 0 ? 0 : m_chance.Range(0, size);
+            m_loss = way == 0 ? "lost" : fmt::format("cut from {} to {} bytes", size, left);
+            if (way == 0)
+                fs::remove(journal);
+            else
+                fs::resize_file(journal, static_cast<std::uintmax_t>(left));
+        }
+    }
+
+    // From a copy, which leaves the recovery of the real one to the game. The copy can be written, so the journal of
+    // a save that the kill cut short is played back, as the game does.
     PreferenceValues ReadSave() const {
-        CopyFolder(m_save, m_scratch.Path() / "copy");
-        return Platform::SaveFile::Peek(m_scratch.Path() / "copy");
+        const fs::path copy = m_scratch.Path() / "copy";
+        CopyFolder(m_save, copy);
+        return Platform::SaveDatabase(copy / "preferences.db", Platform::SaveDatabase::Mode::Live).Read();
     }
 
     Belongings Settle() const {
@@ -160,6 +202,7 @@ private:
     std::vector<Moment> m_moments;
     std::vector<PreferenceValues> m_saves;
     Belongings m_before, m_notBegun, m_done;
+    std::string m_loss = "untouched";
 };
 
 } // namespace
@@ -170,6 +213,14 @@ void RunKills(std::uint64_t seed, int kills) {
     for (int i = 0; i < kills; ++i)
         trial.KillOnce();
     fmt::print("{} kills while the player {}\n", kills, errand.name);
+}
+
+void RunLostJournals(std::uint64_t seed, int kills) {
+    const Errand& errand = Errands()[seed % Errands().size()];
+    KillTrial trial(errand, seed);
+    for (int i = 0; i < kills; ++i)
+        trial.KillAndLoseJournal();
+    fmt::print("{} kills and lost journals while the player {}\n", kills, errand.name);
 }
 
 } // namespace Soak

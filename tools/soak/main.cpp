@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: soak journey LEVELS | rough MINUTES | kills COUNT\n"
+constexpr const char* kUsage = "usage: soak journey LEVELS | rough MINUTES | kills COUNT | journals COUNT\n"
                                "            [--seed FIRST] [--runs N] [--jobs N] [--pictures DIR]";
 
 struct CommandLine {
@@ -52,6 +52,8 @@ void Run(const CommandLine& line, int seed) {
         Soak::RunRoughPlay(seed, line.size);
     else if (line.trial == "kills")
         Soak::RunKills(seed, line.size);
+    else if (line.trial == "journals")
+        Soak::RunLostJournals(seed, line.size);
     else
         throw std::invalid_argument(kUsage);
 }

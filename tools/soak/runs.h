@@ -1,4 +1,4 @@
-// The three trials of endurance; docs/testing.md describes them. Each throws what it finds.
+// The four trials of endurance; docs/testing.md describes them. Each throws what it finds.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,7 @@ void RunRoughPlay(std::uint64_t seed, double minutes);
 
 // The seed chooses the errand and the moments.
 void RunKills(std::uint64_t seed, int kills);
+// The same, killed between two frames, with the save's journal lost or cut short after each kill.
+void RunLostJournals(std::uint64_t seed, int kills);
 
 } // namespace Soak

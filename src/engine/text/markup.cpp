@@ -81,6 +81,10 @@ private:
 
 } // namespace
 
+char32_t TakeUtf8Character(std::string_view& text) {
+    return TakeCharacter(text);
+}
+
 Markup Markup::Parse(std::string_view text) {
     Markup markup;
     TagStack<float> sizes("size", ParseSize);

@@ -26,4 +26,8 @@ struct Markup {
     std::vector<CharacterStyle> styles;
 };
 
+// Takes one character off the front of a text that is not empty; a byte that is not UTF-8 gives the replacement
+// character.
+char32_t TakeUtf8Character(std::string_view& text);
+
 } // namespace Engine

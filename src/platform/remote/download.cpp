@@ -1,8 +1,13 @@
 #include "platform/remote/download.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace Platform {
@@ -14,16 +19,17 @@ constexpr long kStatusTooManyRequests = 429;
 constexpr long kMaxRedirects = 3;
 constexpr int kCancelPollMilliseconds = 20;
 constexpr double kDefaultPauseSeconds = 60;
+constexpr std::size_t kFileChunkBytes = 64 << 10;
 
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
 // Asks the parser that will make the request, so that the two cannot disagree about the host.
-std::string UrlField(const std::string& url, CURLUPart field) {
+std::string UrlField(const std::string& url, CURLUPart field, unsigned int flags = 0) {
     const Handle<CURLU, curl_url_cleanup> parsed(curl_url());
     char* text = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), field, &text, 0) != CURLUE_OK)
+        curl_url_get(parsed.get(), field, &text, flags) != CURLUE_OK)
         return {};
     return Handle<char, curl_free>(text).get();
 }
@@ -60,6 +66,66 @@ CURLcode Perform(CURL* request, const std::atomic<bool>& canceled) {
     return code;
 }
 
+struct FileDescriptor {
+    explicit FileDescriptor(int descriptor) : value(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (value >= 0)
+            close(value);
+    }
+    const int value;
+};
+
+// Read here rather than by curl, whose open call waits for a writer when the path names a pipe, and no time-out or
+// cancellation reaches into an open call. Only a regular file is read: a pipe or a device may never end.
+DownloadResult ReadFile(const std::string& url, std::size_t maxBytes, const std::atomic<bool>& canceled) {
+    DownloadResult result;
+    const std::string host = UrlField(url, CURLUPART_HOST);
+    const std::string path = UrlField(url, CURLUPART_PATH, CURLU_URLDECODE);
+    if ((!host.empty() && host != "localhost") || path.empty()) {
+        result.error = "a file URL must name a file on this machine";
+        return result;
+    }
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.value < 0) {
+        result.error = fmt::format("cannot open {}: {}", path, std::strerror(errno));
+        return result;
+    }
+    struct stat status {};
+    if (fstat(file.value, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.error = fmt::format("{} is not a regular file", path);
+        return result;
+    }
+    std::string body;
+    for (;;) {
+        if (canceled) {
+            result.error = "the fetch was canceled";
+            return result;
+        }
+        const std::size_t start = body.size();
+        body.resize(start + kFileChunkBytes);
+        const ssize_t count = read(file.value, body.data() + start, kFileChunkBytes);
+        if (count < 0 && errno == EINTR) {
+            body.resize(start);
+            continue;
+        }
+        if (count < 0) {
+            result.error = fmt::format("cannot read {}: {}", path, std::strerror(errno));
+            return result;
+        }
+        body.resize(start + static_cast<std::size_t>(count));
+        if (body.size() > maxBytes) {
+            result.error = fmt::format("the answer is longer than {} bytes", maxBytes);
+            return result;
+        }
+        if (count == 0)
+            break;
+    }
+    result.body = std::move(body);
+    return result;
+}
+
 } // namespace
 
 bool IsTrustedUrl(const std::string& url) {
@@ -74,6 +140,8 @@ DownloadResult Download(const std::string& url, std::size_t maxBytes, std::chron
         result.error = "the URL is not https, http to this machine or a file";
         return result;
     }
+    if (UrlField(url, CURLUPART_SCHEME) == "file")
+        return ReadFile(url, maxBytes, canceled);
 
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const Handle<CURL, curl_easy_cleanup> request(started == CURLE_OK ? curl_easy_init() : nullptr);
@@ -84,6 +152,8 @@ DownloadResult Download(const std::string& url, std::size_t maxBytes, std::chron
     curl_easy_setopt(request.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(request.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(request.get(), CURLOPT_NOSIGNAL, 1L);
+    // Otherwise a cancelled request waits for its name lookup to end, however long the name server takes.
+    curl_easy_setopt(request.get(), CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(request.get(), CURLOPT_WRITEDATA, &sink);
     // Plain http is trusted only because it never leaves the machine.
@@ -97,7 +167,7 @@ DownloadResult Download(const std::string& url, std::size_t maxBytes, std::chron
         result.error = fmt::format("the answer is longer than {} bytes", maxBytes);
     else if (code != CURLE_OK)
         result.error = curl_easy_strerror(code);
-    else if (status != kStatusOk && UrlField(url, CURLUPART_SCHEME) != "file")
+    else if (status != kStatusOk)
         result.error = fmt::format("the server answered with status {}", status);
     else
         result.body = std::move(sink.body);

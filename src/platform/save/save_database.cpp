@@ -72,8 +72,9 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
     Check(result);
 
     if (mode == Mode::Live) {
-        // With a write-ahead log a commit is atomic without waiting for the disk, so the game can save in mid-frame.
-        Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        // Each commit is whole in the main file before Write returns, so neither a crash nor a power cut nor a lost
+        // journal can take a save back. A log that an earlier version left is folded in here and removed.
+        Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA journal_mode = DELETE");
     } else if (mode == Mode::Snapshot) {
         Execute("PRAGMA journal_mode = MEMORY");
         // A column without a type keeps each value's own kind, and reals never pass through text.

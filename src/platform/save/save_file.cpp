@@ -19,17 +19,19 @@ constexpr const char* kGoodCopyName = "preferences.good.db";
 constexpr const char* kDraftName = "preferences.draft.db";
 constexpr const char* kLockName = "preferences.lock";
 
-fs::path LogOf(const fs::path& database) {
-    return database.string() + "-wal";
-}
+// The rollback journal, and the log of an earlier version. Either belongs to its database: left behind, it would be
+// played into the file that takes the database's place.
+constexpr const char* kJournalSuffixes[] = {"-journal", "-wal"};
 
 // Never deleted: someone may yet recover a player's progress from it.
 void SetAside(const fs::path& database) {
     fs::path target;
     for (int number = 1; target.empty() || fs::exists(target); ++number)
         target = fmt::format("{}.damaged-{}", database.string(), number);
-    if (fs::exists(LogOf(database)))
-        fs::rename(LogOf(database), LogOf(target));
+    for (const char* suffix : kJournalSuffixes) {
+        if (fs::exists(database.string() + suffix))
+            fs::rename(database.string() + suffix, target.string() + suffix);
+    }
     if (fs::exists(database))
         fs::rename(database, target);
 }
@@ -71,7 +73,9 @@ SaveFile::SaveFile(fs::path folder) : m_folder(std::move(folder)), m_lock(nullpt
 PreferenceValues SaveFile::Peek(const fs::path& folder) {
     for (const char* name : {kDatabaseName, kGoodCopyName}) {
         try {
-            return SaveDatabase(folder / name, SaveDatabase::Mode::ReadOnly).Read();
+            if (PreferenceValues values = SaveDatabase(folder / name, SaveDatabase::Mode::ReadOnly).Read();
+                !values.empty())
+                return values;
         } catch (const std::runtime_error&) {
             continue; // The caller has reported the folder already.
         }
@@ -84,7 +88,15 @@ PreferenceValues SaveFile::Load() {
     try {
         if (fs::exists(path)) {
             PreferenceValues values = Open();
-            KeepGoodCopy(values);
+            if (!values.empty()) {
+                KeepGoodCopy(values);
+                return values;
+            }
+            // A save emptied on purpose empties the copy too, so an empty database beside a copy that holds progress
+            // lost its journal or was replaced: the copy is what the player had.
+            if (!ReadGoodCopy(m_folder / kGoodCopyName).empty())
+                throw DamagedSaveError(
+                    fmt::format("{}: it holds nothing, though its last good copy holds progress", path.string()));
             return values;
         }
     } catch (const DamagedSaveError& error) {
@@ -105,7 +117,19 @@ PreferenceValues SaveFile::Open() {
     return m_database.emplace(path, SaveDatabase::Mode::Live).Read();
 }
 
+void SaveFile::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
+    m_database->Write(values, keys);
+    // Emptied on purpose: the copy must not bring it all back at the next start.
+    if (values.empty())
+        WriteGoodCopy(values);
+}
+
 void SaveFile::KeepGoodCopy(const PreferenceValues& values) const {
+    if (!values.empty())
+        WriteGoodCopy(values);
+}
+
+void SaveFile::WriteGoodCopy(const PreferenceValues& values) const {
     try {
         WriteWhole(m_folder / kGoodCopyName, values);
     } catch (const std::runtime_error& error) {

@@ -19,12 +19,14 @@ public:
     PreferenceValues Load();
     // Whether Load had to set the database aside.
     bool WasDamaged() const { return m_wasDamaged; }
-    void Write(const PreferenceValues& values, const std::set<std::string>& keys) { m_database->Write(values, keys); }
-    // A failure is only logged: the copy before stays.
+    void Write(const PreferenceValues& values, const std::set<std::string>& keys);
+    // Values that hold nothing leave the copy as it is, since it may be all that is left. A failure is only logged:
+    // the copy before stays.
     void KeepGoodCopy(const PreferenceValues& values) const;
 
 private:
     PreferenceValues Open();
+    void WriteGoodCopy(const PreferenceValues& values) const;
 
     std::filesystem::path m_folder;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_lock;
