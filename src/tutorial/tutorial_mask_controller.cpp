@@ -63,7 +63,7 @@ void TutorialMaskController::ShowTutorial(Ref<Node> target, float transparent, A
     shouldBeShownTutorial = true;
     m_onHided = std::move(onHided);
     m_onHiding = std::move(onHiding);
-    m_canPressBackground = false;
+    SetCanPressBackground(false);
     WaitForEnableClose();
 
     holeLayout->SetActive(true);
@@ -85,7 +85,13 @@ void TutorialMaskController::WaitForEnableClose() {
 
 Routine TutorialMaskController::DoEnableClose() {
     co_await RealSeconds{kSecondsBeforeClosable};
-    m_canPressBackground = true;
+    SetCanPressBackground(true);
+}
+
+// Until a press would close it, the overlay still swallows presses but takes none, so nothing offers it as pressable.
+void TutorialMaskController::SetCanPressBackground(bool canPress) {
+    m_canPressBackground = canPress;
+    holeLayout->Get<Button>()->SetInteractable(canPress);
 }
 
 void TutorialMaskController::LateUpdate() {

@@ -62,6 +62,7 @@ private:
 
     Routine DoShowTutorial(Action afterWaiting, float waitingTime);
     Routine DoEnableClose();
+    void SetCanPressBackground(bool canPress);
     Routine DoFinishHiding(Action onHided);
     void FollowTarget() const;
     void UseRoundHole(float scale, const char* mask = holeTexture);

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "events/progress/gui_quest_scroller.h"
 #include "level_ui/level_ui_test.h"
+#include "ui/kit/buttons.h"
 #include "ui/popups/gui_no_connection_popup.h"
 
 namespace {
@@ -58,6 +59,22 @@ protected:
     }
     void AwaitReveal() {
         driver.RunUntil([] { return !PopupNamed<GUIWinPopup>(Const::POPUP_WIN).IsAnimating(); }, "the reveal");
+    }
+    // With one other event's row.
+    Reply<GUIWinPopup::ActionState> ShowWinFillingPiggyBank() {
+        RunEvent(Const::RM_EVENT_NAME_LEVEL_RUSH, 0, 0);
+        const auto piggyBank = std::make_shared<EventPrefsAttribute>();
+        piggyBank->eventName = Const::RM_EVENT_NAME_PIGGY_BANK;
+        piggyBank->duration = -1;
+        Events().activeEvents.push_back(piggyBank);
+        RemoteConfigManager::Instance().PiggyBank().Configure();
+        Board().Logic()->ScoreHandler().AddScore(22500);
+        const Reply<GUIWinPopup::ActionState> choice;
+        Hub().ShowWinPopup(choice);
+        return choice;
+    }
+    void AwaitBanksTotal(const GUIPiggyBankCollectCoin& bank) {
+        driver.RunUntil([&] { return bank.collectedCoinTrans->LocalScale().y == 1; }, "the bank's total");
     }
     void Interrupt() {
         GUINoConnectionPopup::Open();
@@ -228,19 +245,10 @@ TEST_F(ResultPopupsTest, AnInterruptedWinPopupStillWaitsForItsChoiceAndCountsAFu
 
 TEST_F(ResultPopupsTest, TheFillingPiggyBankLeavesTheEventRowsAndTheButtonsInSight) {
     Start(kLevel);
-    RunEvent(Const::RM_EVENT_NAME_LEVEL_RUSH, 0, 0);
-    const auto piggyBank = std::make_shared<EventPrefsAttribute>();
-    piggyBank->eventName = Const::RM_EVENT_NAME_PIGGY_BANK;
-    piggyBank->duration = -1;
-    Events().activeEvents.push_back(piggyBank);
-    RemoteConfigManager::Instance().PiggyBank().Configure();
-    Board().Logic()->ScoreHandler().AddScore(22500);
-    const Reply<GUIWinPopup::ActionState> choice;
-    Hub().ShowWinPopup(choice);
-
+    ShowWinFillingPiggyBank();
     const Node& popup = PopupNamed<GUIWinPopup>(Const::POPUP_WIN).GetNode();
     const Ref<GUIPiggyBankCollectCoin> bank = popup.GetInChildren<GUIPiggyBankCollectCoin>(true);
-    driver.RunUntil([&] { return bank->collectedCoinTrans->LocalScale().y == 1; }, "the bank's total");
+    AwaitBanksTotal(*bank);
     const Rect total = bank->collectedCoinTrans->WorldRect();
     const Rect rows = popup.GetInChildren<GUIQuestScroller>()->GetNode().WorldRect();
     // The bank stands on its total, and both above the rows.
@@ -248,6 +256,25 @@ TEST_F(ResultPopupsTest, TheFillingPiggyBankLeavesTheEventRowsAndTheButtonsInSig
     EXPECT_GT(total.min.y, rows.max.y);
     for (const Ref<Button>& button : popup.GetAllInChildren<Button>())
         EXPECT_FALSE(total.Overlaps(button->GetNode().WorldRect())) << button->GetNode().Name();
+}
+
+// The bank fills for seconds after the stars have been revealed, and the buttons wait for it.
+TEST_F(ResultPopupsTest, TheWinPopupsButtonsWaitFadedForTheFillingPiggyBank) {
+    Start(kLevel);
+    const auto choice = ShowWinFillingPiggyBank();
+    const GUIWinPopup& popup = PopupNamed<GUIWinPopup>(Const::POPUP_WIN);
+    const Ref<GUIPiggyBankCollectCoin> bank = popup.GetNode().GetInChildren<GUIPiggyBankCollectCoin>(true);
+    AwaitBanksTotal(*bank);
+    // In sight, faded, and not yet taking a press.
+    Play("check text Next\ncheck no button next\ncheck no button replay\ncheck no button close");
+    const auto buttons = popup.GetNode().GetAllInChildren<Button>();
+    EXPECT_TRUE(std::ranges::none_of(buttons, [](const Ref<Button>& button) { return Kit::IsReady(*button); }));
+
+    // On the frame on which they would answer, with nothing of the bank in front of them.
+    AwaitReveal();
+    EXPECT_EQ(bank->AnimationState(), GUIPiggyBankCollectCoin::State::COMPLETED);
+    Play("check button next\ncheck button replay\ncheck button close\ntap next\nwait 1");
+    EXPECT_EQ(choice.Get(), GUIWinPopup::ActionState::NEXT_LEVEL);
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "map/map_test.h"
 
 #include "core/remote_config/remote_config_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_map.h"
 #include "events/event_remote_configures.h"
 #include "map/camera/draggable_map.h"
 #include "map/map_controller.h"
+#include "map/side_menu/gui_side_menu.h"
+#include "map/side_menu/gui_side_menu_button.h"
 #include "map/side_menu/gui_side_menu_events.h"
 #include "platform/build_settings.h"
 #include "platform/links.h"
+#include "ui/kit/buttons.h"
 
 namespace {
 
@@ -88,10 +93,15 @@ TEST_F(MapInput, OnlyATapOnOneOpenNodeSelectsIt) {
 
 TEST_F(MapInput, TheSideMenuSwapsPagesAndIgnoresTabsWhileItSlides) {
     Launch(40, "set PLAYER_REMOVED_ADS 1");
-    Play(R"(tap menu
-        tap achievements
-        wait 0.5
-        check text SETTINGS
+    // While the panel slides in, its tabs, its close button and its shadow wait, and a tab's press is swallowed.
+    Play("tap menu\ncheck no button achievements\ncheck no button close\ncheck no button menu_shadow");
+    const GUISideMenu& menu = *Node::FindComponent<GUISideMenu>();
+    driver->Tap(*Engine::HitMap().PointOf(*menu.achievementButton->GetNode().Get<Button>()));
+    EXPECT_FALSE(Kit::IsReady(*menu.settingButton->GetNode().Get<Button>()));
+    // They answer on the frame the panel arrives.
+    driver->RunUntil([&] { return menu.CurrentState() == GUISideMenu::State::SHOWED; }, "the slide");
+    Play("check button achievements\ncheck button close\ncheck button menu_shadow");
+    Play(R"(check text SETTINGS
         check no button remove_ads
         tap sound
         expect sound_switch 0

@@ -10,6 +10,8 @@
 #include "core/persistence/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_map.h"
 #include "level_ui/bars/board_status_bar.h"
 #include "level_ui/bars/gui_booster_bar.h"
 #include "level_ui/board_gui_manager.h"
@@ -25,7 +27,7 @@
 namespace {
 
 constexpr char kRoof[] = "g G B B R R O O V V G\n B R R O O V V G G B\n";
-constexpr char kPressOn[] = "until button tutorial\nwait 0.6\ntap tutorial";
+constexpr char kPressOn[] = "until button tutorial\ntap tutorial";
 
 class TutorialTest : public PlayedLevelTest {
 protected:
@@ -110,14 +112,22 @@ TEST_F(TutorialTest, ALevelWithAnEntryOpensThePopupAndOnlyInNormalMode) {
 TEST_F(TutorialTest, TheSwapTutorialSwapsOnceAndKeepsTheBagsTutorialAway) {
     Enter(3, kRoof, 4);
     Play("tap play");
+    driver.RunUntil([] { return Tutorial().IsShowing(); }, "the tutorial");
+    const double shownAt = Engine::Time::RealNow();
+    // Too early to close: the overlay swallows a press, and nothing offers it as a button.
+    Play("check no button tutorial");
+    driver.Tap(*Engine::HitMap().PointOf(*Tutorial().holeLayout->Get<Button>()));
+    EXPECT_TRUE(Tutorial().IsShowing());
+
     ExpectHoleOn(*Ammo().reloadButtonTransform);
+    EXPECT_NEAR(Engine::Time::RealNow() - shownAt, 0.5, 0.05);
     ExpectEntryText(3);
     EXPECT_TRUE(Shows("hand"));
     const Ref<BaseBallView> next = Ammo().InQueueBall();
 
+    // Offered, it closes at the first press.
     Play("tap tutorial");
-    EXPECT_TRUE(Tutorial().IsShowing()) << "too early to close";
-    Play(kPressOn);
+    EXPECT_FALSE(Tutorial().IsShowing());
     Play("wait 1");
     Tutorial().Hide();
     Play("wait 1");
@@ -245,7 +255,7 @@ TEST_F(TutorialTest, TheComboShowsItsTreeThenThePopupThenItsFruit) {
 
     pop(4);
     ExpectHoleOn(tree.GetNode());
-    Play("wait 1\ncheck no popup \"Tutorial Popup\"\nuntil popup \"Tutorial Popup\"\ntap continue");
+    Play("wait 0.5\ncheck no popup \"Tutorial Popup\"\nuntil popup \"Tutorial Popup\"\ntap continue");
 
     pop(2);
     Play("until button tutorial");

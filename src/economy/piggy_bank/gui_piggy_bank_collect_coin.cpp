@@ -96,6 +96,8 @@ Routine GUIPiggyBankCollectCoin::DoAnimate() {
     co_await Seconds{piggyBankAnimation->Play(disappearAnimation)};
     Tween::Fade(backgroundImage, 0, kShadeSeconds);
     co_await Seconds{kShadeSeconds};
+    // The popup's buttons answer from here on, so the faded shade no longer stands in front of them.
+    backgroundImage->SetRaycastTarget(false);
     m_state = State::COMPLETED;
 }
 

@@ -9,6 +9,7 @@
 #include "map/side_menu/gui_side_menu_button.h"
 #include "map/side_menu/gui_side_menu_events.h"
 #include "map/side_menu/gui_side_menu_settings.h"
+#include "ui/kit/buttons.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kShadowAlpha = 0.6f;
 } // namespace
 
 void GUISideMenu::Configure() {
-    m_state = State::HIDED;
+    SetState(State::HIDED);
     ResetButtons();
     ResetShadowBackground();
     m_DailyQuest->Configure();
@@ -129,10 +130,9 @@ void GUISideMenu::ResetShadowBackground() {
 void GUISideMenu::ShowMenu() {
     if (m_state != State::HIDED)
         return;
-    shadowBackgroundButton->SetInteractable(true);
     shadowBackgroundImage->SetRaycastTarget(true);
     Slide(showedPosX, kShadowAlpha, [this] {
-        m_state = State::SHOWED;
+        SetState(State::SHOWED);
         MapController::instance()->SetCanMoveMap(false);
     });
 }
@@ -142,14 +142,25 @@ void GUISideMenu::HideMenu() {
         return;
     ResetButtons();
     Slide(closedPosX, 0, [this] {
-        m_state = State::HIDED;
+        SetState(State::HIDED);
         ResetShadowBackground();
         MapController::instance()->SetCanMoveMap(true);
     });
 }
 
+// The tabs and the close button ignore presses while the panel slides, and look it.
+void GUISideMenu::SetState(State state) {
+    m_state = state;
+    const bool isReady = state != State::ANIMATING;
+    for (const Ref<GUISideMenuButton>& tab : {settingButton, achievementButton, dailyQuestButton, eventButton})
+        Kit::SetReady(*tab->GetNode().Get<Button>(), isReady);
+    Kit::SetReady(*m_closeButton, isReady);
+    // The shadow keeps its own fade: until a press on it would close the menu, it only swallows presses.
+    shadowBackgroundButton->SetInteractable(state == State::SHOWED);
+}
+
 void GUISideMenu::Slide(float toX, float shadowAlpha, Action onArrived) {
-    m_state = State::ANIMATING;
+    SetState(State::ANIMATING);
     Tween::Fade(shadowBackgroundImage, shadowAlpha, animationDuration);
     Tween::AnchoredMoveX(containerRectTransform, toX, animationDuration).OnComplete(this, std::move(onArrived));
 }

@@ -65,7 +65,9 @@ private:
     void SelectTab(GUISideMenuButton& tab);
     void ResetButtons();
     void ResetShadowBackground();
+    void SetState(State state);
     void Slide(float toX, float shadowAlpha, Action onArrived);
 
     State m_state = State::HIDED;
+    Ref<Button> m_closeButton;
 };

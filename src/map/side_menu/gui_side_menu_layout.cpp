@@ -85,6 +85,7 @@ GUISideMenu& GUISideMenu::Build(Node& safeArea) {
         page->m_SideMenu = menu;
 
     menu.headerText = Kit::Ribbon(panel, {}, {0, kPanelSize.y / 2 - 12}, 0.95f);
-    Kit::CloseButton(panel, kPanelSize / 2.0f - Vec2{50, 24}).onClick.Connect(&menu, &GUISideMenu::OnPressedBackground);
+    menu.m_closeButton = Kit::CloseButton(panel, kPanelSize / 2.0f - Vec2{50, 24});
+    menu.m_closeButton->onClick.Connect(&menu, &GUISideMenu::OnPressedBackground);
     return menu;
 }
