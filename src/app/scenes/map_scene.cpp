@@ -25,6 +25,7 @@
 #include "map/camera/draggable_map.h"
 #include "map/hud/clear_of_the_player.h"
 #include "map/hud/map_gui_manager.h"
+#include "map/hud/map_rest.h"
 #include "map/landscape/map_landscape.h"
 #include "map/level_popup/level_select_gui_popup.h"
 #include "map/map_controller.h"
@@ -32,6 +33,7 @@
 #include "map/nodes/level_select_button_spawner.h"
 #include "map/nodes/map_avatar.h"
 #include "map/side_menu/gui_side_menu.h"
+#include "map/side_menu/gui_side_menu_button.h"
 #include "ui/popups/gui_update_popup.h"
 #include "ui/popups/gui_update_rewards_popup.h"
 #include "ui/screens/scene_canvases.h"
@@ -79,10 +81,13 @@ void BuildMapScene() {
 
     const auto [safeArea, popups] = SceneCanvases::Build();
     const MapGUIManager& gui = MapGUIManager::Build(safeArea);
-    auto& controller =
-        Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, GUISideMenu::Build(safeArea));
+    GUISideMenu& sideMenu = GUISideMenu::Build(safeArea);
+    auto& controller = Node::Create("Map Controller").Add<MapController>(spawner, draggableMap, sideMenu);
     controller.m_upComingEventController = GUIUpComingEventController::Build(*gui.upComingSlot);
     controller.m_upComingEventController->container->Add<ClearOfThePlayer>(GUIUpComingEventIcon::kSize.y);
+    controller.GetNode().Add<MapRest>(
+        std::vector<Ref<Node>>{sideMenu.settingButton->GetNode(), sideMenu.achievementButton->GetNode(),
+                               sideMenu.dailyQuestButton->GetNode(), sideMenu.eventButton->GetNode()});
 
     controller.saleOffIcons = {
         GUISaleOffIcon::Build(*gui.offerColumn, IAPScriptConst::SCRIPT_NAME_SALE_OFF_1, "economy/pack_1"),

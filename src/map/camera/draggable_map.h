@@ -17,6 +17,8 @@ public:
     void CorrectCameraPosition();
     // The height nearest to `y` at which the camera may stand.
     float Bounded(float y) const;
+    // To that height, or the nearest bound.
+    void MoveCameraTo(float y);
     // Whether a popup is up or waiting, the pause menu open or the scene ending. No map is dragged then.
     static bool IsCoveredByPopup();
 
@@ -44,7 +46,6 @@ public:
 
 private:
     float CameraY() const { return GetNode().Position().y; }
-    void MoveCameraTo(float y);
 
     float m_maxCamPosY = 0;
     float m_minCamPosY = 0;

@@ -18,6 +18,8 @@ class MapGUIManager : public BaseBehaviour {
 public:
     // What an icon may take up of its column, countdown included.
     static constexpr Vec2 kIconSlot{124, 132};
+    // The coins and the pause button stand in a bar this high along the top; the columns of icons hang below it.
+    static constexpr float kTopBarHeight = 112;
 
     // Empty outside the map.
     static Ref<MapGUIManager> instance();

@@ -14,15 +14,15 @@ namespace {
 
 constexpr float kIconGap = 6;
 constexpr float kEdgeGap = 8;
-constexpr float kColumnTop = -112;
 // To fit below the side menu's tabs.
 constexpr float kEventMapScale = 0.8f;
 
-// A column of icons hung from a top corner. It may fold into more columns to leave the player's surroundings clear.
+// A column of icons hung from a top corner, below the bar. It may fold into more columns to leave the player's
+// surroundings clear.
 Node& AddIconColumn(Node& parent, std::string name, Vec2 corner) {
     Node& column = Kit::Grid(parent, {}, 1, MapGUIManager::kIconSlot, {kIconGap, kIconGap}).SetName(std::move(name));
     column.Get<Engine::GridLayout>()->SetChildAlignment(corner);
-    column.SetPivot(corner).At(corner, corner.x > 0.5f ? -kEdgeGap : kEdgeGap, kColumnTop);
+    column.SetPivot(corner).At(corner, corner.x > 0.5f ? -kEdgeGap : kEdgeGap, -MapGUIManager::kTopBarHeight);
     column.Add<ClearOfThePlayer>(MapGUIManager::kIconSlot.y);
     return column;
 }
