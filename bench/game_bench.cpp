@@ -116,6 +116,7 @@ public:
         if (m_shown)
             m_window.Submit(list, background);
     }
+    void Release(const Texture& texture) override { m_window.Release(texture); }
     void Repeat() { m_window.Submit(*m_last, Color::Black()); }
     std::size_t DrawCalls() const { return m_drawCalls; }
 

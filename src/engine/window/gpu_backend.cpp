@@ -1,12 +1,14 @@
 #include "engine/window/gpu_backend.h"
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/render/draw_list.h"
 #include "engine/window/letterbox.h"
 
 #include <SDL_opengl.h>
 
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -77,6 +79,8 @@ void GpuBackend::Submit(const DrawList& list, Color background) {
                            m_indices.data(), quads * static_cast<int>(kQuadIndices.size()));
     }
     SDL_RenderPresent(renderer);
+    if (std::exchange(m_gaveUpPixels, false))
+        ReturnFreedMemory();
 }
 
 SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
@@ -93,15 +97,29 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
         SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
     }
     if (upload.texture && (isNew || upload.version != texture.Version())) {
-        const SDL_Rect rows =
-            isNew ? SDL_Rect{0, 0, texture.Width(), texture.Height()} : ToSdl(texture.ChangedSince(upload.version));
-        SDL_UpdateTexture(upload.texture.get(), &rows, &texture.Pixels()[rows.y * texture.Width()],
-                          texture.Width() * static_cast<int>(sizeof(Rgba)));
+        constexpr int kBytes = sizeof(Rgba);
+        if (isNew) {
+            texture.UsePixels([&](const Rgba* rows, int rowLength) {
+                SDL_UpdateTexture(upload.texture.get(), nullptr, rows, rowLength * kBytes);
+            });
+        } else {
+            const SDL_Rect rows = ToSdl(texture.ChangedSince(upload.version));
+            SDL_UpdateTexture(upload.texture.get(), &rows, &texture.Pixels()[rows.y * texture.Width()],
+                              texture.Width() * kBytes);
+        }
         upload.version = texture.Version();
-        if (texture.IsFromFile())
+        if (texture.IsFromFile()) {
             AddHalfSizeLevel(*upload.texture);
+            // The card's copy is the one that is drawn; the file still has the pixels for anyone else.
+            texture.Unload();
+            m_gaveUpPixels = true;
+        }
     }
     return upload.texture.get();
+}
+
+void GpuBackend::Release(const Texture& texture) {
+    m_uploads.erase(&texture);
 }
 
 // In a small window a ball is a third of its art's size, and bilinear filtering alone makes its edge crawl. SDL has no
