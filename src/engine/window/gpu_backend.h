@@ -23,7 +23,7 @@ public:
 
     // After the card has lost them: they are uploaded again as they are drawn.
     void ForgetTextures() { m_uploads.clear(); }
-    std::size_t UploadCount() const { return m_uploads.size(); }
+    bool HasUploaded(const Texture& texture) const { return m_uploads.contains(&texture); }
 
 private:
     struct Upload {
