@@ -41,11 +41,13 @@ Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string&
 
 const Texture& SpriteRecord::Negative() const {
     if (!negative) {
-        const std::span<const Rgba> source = page->Pixels();
         std::vector<Rgba> pixels;
-        for (int y = region.y; y < region.y + region.height; ++y)
-            for (int x = region.x; x < region.x + region.width; ++x)
-                pixels.emplace_back().fill(255 - source[y * page->Width() + x].back());
+        // Only the sprite's own pixels are wanted, so a page that is not loaded is not kept.
+        page->UsePixels([&](const Rgba* rows, int rowLength) {
+            for (int y = region.y; y < region.y + region.height; ++y)
+                for (int x = region.x; x < region.x + region.width; ++x)
+                    pixels.emplace_back().fill(255 - rows[y * rowLength + x].back());
+        });
         negative = std::make_unique<Texture>(region.width, region.height);
         negative->Write({0, 0, region.width, region.height}, pixels);
     }
