@@ -206,6 +206,29 @@ void WindowFrame(benchmark::State& state, const BenchScene& scene) {
     state.counters["end_draw_calls"] = static_cast<double>(backend.DrawCalls());
 }
 
+// A new folder for a save; empty if none can be made.
+std::optional<std::filesystem::path> FreshFolder(const char* name, benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / fmt::format("{}-XXXXXX", name)).string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("cannot make a folder for the save");
+        return {};
+    }
+    return folder;
+}
+
+// Forks. The child, for which it answers 0, has its home and save in `folder` and writes its output to `log` there.
+pid_t ForkInto(const std::filesystem::path& folder, const std::string& log) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("HOME", folder.c_str(), 1);
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        const int output = open((folder / log).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+    }
+    return child;
+}
+
 // What a thread or a process has used so far: seconds of CPU, and how often it gave up the CPU of its own accord,
 // as it does to sleep or to wait.
 struct Use {
@@ -240,20 +263,13 @@ void WindowIdleScreen(benchmark::State& state) {
     constexpr auto kMeasured = std::chrono::seconds(5);
     constexpr auto kLongestQuit = std::chrono::seconds(10);
     const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "flumo";
-    std::string folderName = (std::filesystem::temp_directory_path() / "idle-XXXXXX").string();
-    if (!mkdtemp(folderName.data())) {
-        state.SkipWithError("cannot make a folder for the save");
+    const std::optional<std::filesystem::path> fresh = FreshFolder("idle", state);
+    if (!fresh)
         return;
-    }
-    const std::filesystem::path folder = folderName;
+    const std::filesystem::path& folder = *fresh;
     for (auto _ : state) {
-        const pid_t child = fork();
+        const pid_t child = ForkInto(folder, "log.txt");
         if (child == 0) {
-            setenv("HOME", folder.c_str(), 1);
-            setenv("XDG_DATA_HOME", folder.c_str(), 1);
-            const int log = open((folder / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(log, STDOUT_FILENO);
-            dup2(log, STDERR_FILENO);
             execl(game.c_str(), game.c_str(), nullptr);
             _exit(127);
         }
@@ -414,16 +430,11 @@ void MemoryChild(benchmark::State& state) {
 // Runs one part in a fresh process of this program and reads its figures.
 std::optional<Figures> RunChild(const std::string& part, const std::filesystem::path& folder) {
     const std::filesystem::path figuresFile = folder / (part + ".txt");
-    const pid_t child = fork();
+    const pid_t child = ForkInto(folder, part + ".log");
     if (child == 0) {
         setenv(kChildVariable, (part + ":" + figuresFile.string()).c_str(), 1);
         setenv(kPagesVariable, (folder / "pages.txt").c_str(), 1);
-        setenv("HOME", folder.c_str(), 1);
-        setenv("XDG_DATA_HOME", folder.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const int log = open((folder / (part + ".log")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
         execl("/proc/self/exe", "bench", "--benchmark_filter=^MemoryChild", nullptr);
         _exit(127);
     }
@@ -442,12 +453,10 @@ std::optional<Figures> RunChild(const std::string& part, const std::filesystem::
 // The peak resident memory of the game in a window on its way from the title over level 1 to the map and the shop,
 // and that of a bare SDL program that uploads the same pages.
 void WindowMemory(benchmark::State& state) {
-    std::string folderName = (std::filesystem::temp_directory_path() / "memory-XXXXXX").string();
-    if (!mkdtemp(folderName.data())) {
-        state.SkipWithError("cannot make a folder for the save");
+    const std::optional<std::filesystem::path> fresh = FreshFolder("memory", state);
+    if (!fresh)
         return;
-    }
-    const std::filesystem::path folder = folderName;
+    const std::filesystem::path& folder = *fresh;
     for (auto _ : state) {
         const std::optional<Figures> game = RunChild("game", folder);
         const std::optional<Figures> bare = game ? RunChild("bare", folder) : std::nullopt;
