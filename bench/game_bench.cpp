@@ -1,20 +1,28 @@
 // What the real game costs, played by the driver. Run from the project's folder. The "Window" ones need a display.
+#include "engine/audio/audio_device.h"
+#include "engine/core/memory.h"
 #include "engine/core/time.h"
+#include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_ptr.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "platform/preferences.h"
 #include "playtest/driver.h"
 
-#include <SDL_hints.h>
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <thread>
@@ -59,6 +67,15 @@ double Milliseconds(Work work) {
 double Percentile(std::vector<double> values, double percent) {
     std::ranges::sort(values);
     return values.at(static_cast<std::size_t>(percent / 100 * static_cast<double>(values.size() - 1)));
+}
+
+// The most that the process has held at once.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    return 0;
 }
 
 double ResidentMegabytes() {
@@ -146,6 +163,7 @@ public:
         if (m_shown)
             m_window.Submit(list, background);
     }
+    void Release(const Texture& texture) override { m_window.Release(texture); }
     void Repeat() { m_window.Submit(*m_last, Color::Black()); }
     std::size_t DrawCalls() const { return m_drawCalls; }
 
@@ -218,6 +236,29 @@ void WindowFrame(benchmark::State& state, const BenchScene& scene) {
     state.counters["end_draw_calls"] = static_cast<double>(backend.DrawCalls());
 }
 
+// A new folder for a save; empty if none can be made.
+std::optional<std::filesystem::path> FreshFolder(const char* name, benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / fmt::format("{}-XXXXXX", name)).string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("cannot make a folder for the save");
+        return {};
+    }
+    return folder;
+}
+
+// Forks. The child, for which it answers 0, has its home and save in `folder` and writes its output to `log` there.
+pid_t ForkInto(const std::filesystem::path& folder, const std::string& log) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("HOME", folder.c_str(), 1);
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+        const int output = open((folder / log).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+    }
+    return child;
+}
+
 // What a thread or a process has used so far: seconds of CPU, and how often it gave up the CPU of its own accord,
 // as it does to sleep or to wait.
 struct Use {
@@ -252,20 +293,13 @@ void WindowIdleScreen(benchmark::State& state) {
     constexpr auto kMeasured = std::chrono::seconds(5);
     constexpr auto kLongestQuit = std::chrono::seconds(10);
     const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "flumo";
-    std::string folderName = (std::filesystem::temp_directory_path() / "idle-XXXXXX").string();
-    if (!mkdtemp(folderName.data())) {
-        state.SkipWithError("cannot make a folder for the save");
+    const std::optional<std::filesystem::path> fresh = FreshFolder("idle", state);
+    if (!fresh)
         return;
-    }
-    const std::filesystem::path folder = folderName;
+    const std::filesystem::path& folder = *fresh;
     for (auto _ : state) {
-        const pid_t child = fork();
+        const pid_t child = ForkInto(folder, "log.txt");
         if (child == 0) {
-            setenv("HOME", folder.c_str(), 1);
-            setenv("XDG_DATA_HOME", folder.c_str(), 1);
-            const int log = open((folder / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(log, STDOUT_FILENO);
-            dup2(log, STDERR_FILENO);
             execl(game.c_str(), game.c_str(), nullptr);
             _exit(127);
         }
@@ -301,13 +335,186 @@ void WindowIdleScreen(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// Goes back and forth between the map and a level in a window, drawing every frame, and times the frame that builds
+// each new scene and the first that draws it: the pages that the new scene does not name are let go in that one,
+// and those that it draws and lacks are read and uploaded.
+void WindowSceneChanges(benchmark::State& state) {
+    constexpr int kChanges = 10;
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    Window window("bench", Playtest::Options{}.screenSize);
+    Renderer renderer;
+    Driver driver;
+    driver.SetDraw([&] { renderer.Draw(Node::Root(), window.Backend()); });
+    std::uint64_t loads = 0;
+    bool builtLast = false;
+    std::vector<double> builds, firstDrawn, others;
+    driver.SetFrameTimer([&](double cost) {
+        const bool built = std::exchange(loads, Scenes::LoadCount()) != loads;
+        (built ? builds : builtLast ? firstDrawn : others).push_back(cost);
+        builtLast = built;
+    });
+    driver.RunScript("ads empty\nset SAVE_HIGHEST_LEVEL 2\nmap\nwait 1");
+    builds.clear();
+    firstDrawn.clear();
+    others.clear();
+    for (auto _ : state)
+        for (int i = 0; i < kChanges; i += 2)
+            driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1");
+    state.counters["changes"] = static_cast<double>(builds.size());
+    state.counters["build_worst_ms"] = Percentile(builds, 100);
+    state.counters["first_median_ms"] = Percentile(firstDrawn, 50);
+    state.counters["first_worst_ms"] = Percentile(firstDrawn, 100);
+    state.counters["frame_median_ms"] = Percentile(others, 50);
+    state.counters["frame_p99_ms"] = Percentile(others, 99);
+}
+
+// The memory rows run in processes of their own, each a fresh start, so that nothing else that this program has done
+// counts. The variable names the part to play and the file for its figures.
+constexpr const char* kChildVariable = "FLUMO_BENCH_MEMORY";
+constexpr const char* kPagesVariable = "FLUMO_BENCH_PAGES";
+
+using Figures = std::map<std::string, double>;
+
+void Report(const Figures& figures) {
+    const std::string variable = std::getenv(kChildVariable);
+    std::ofstream out(variable.substr(variable.find(':') + 1));
+    for (const auto& [name, value] : figures)
+        out << name << ' ' << value << '\n';
+}
+
+// The game as a player meets it on a fresh save: the title, level 1 played to its end, the map and the shop, every
+// frame drawn in a window and with sound, as build/flumo runs it.
+void GameInWindow(const std::filesystem::path& pagesFile) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    Window window("bench", Playtest::Options{}.screenSize);
+    const AudioDevice audio;
+    Renderer renderer;
+    Driver driver;
+    driver.SetDraw([&] { renderer.Draw(Node::Root(), window.Backend()); });
+    Figures figures;
+    driver.RunScript("until button play\nwait 2");
+    figures["title_mb"] = PeakResidentMegabytes();
+    driver.RunScript("tap play\nbot\nuntil popup Win Popup\nwait 8");
+    figures["level_mb"] = PeakResidentMegabytes();
+    driver.RunScript("tap next\nuntil scene Map\nwait 2\ndismiss\nclick shop\nuntil popup IAP Shop Popup\nwait 3");
+    figures["peak_mb"] = PeakResidentMegabytes();
+
+    std::ofstream pages(pagesFile);
+    double megabytes = 0;
+    Atlas::ForEachPage([&](const Texture& page) {
+        if (page.Loads() > 0) {
+            pages << page.File().string() << '\n';
+            megabytes += page.Width() * page.Height() * 4.0 / (1 << 20);
+        }
+    });
+    figures["pages_mb"] = megabytes;
+    Report(figures);
+}
+
+// What SDL alone holds for the same pages: a window of the same size, the same renderer, and every page that the game
+// drew on its way read, uploaded and drawn once, its pixels freed as the game frees them.
+void BareSdl(const std::filesystem::path& pagesFile) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return;
+    constexpr float kShareOfDesktop = 0.92f;
+    const Vec2 screen = Playtest::Options{}.screenSize;
+    float scale = 1;
+    if (SDL_Rect desktop{}; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        scale = std::min(1.0f, kShareOfDesktop * std::min(desktop.w / screen.x, desktop.h / screen.y));
+    const SdlPtr<SDL_Window> window(SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                     static_cast<int>(screen.x * scale),
+                                                     static_cast<int>(screen.y * scale), SDL_WINDOW_RESIZABLE));
+    const SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    std::vector<SdlPtr<SDL_Texture>> textures;
+    std::ifstream pages(pagesFile);
+    for (std::string file; std::getline(pages, file);) {
+        SdlPtr<SDL_Surface> image(IMG_Load(file.c_str()));
+        if (image)
+            image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!image)
+            continue;
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->w, image->h);
+        SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
+        image.reset();
+        ReturnFreedMemory();
+        SDL_RenderCopy(renderer.get(), texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer.get());
+        textures.emplace_back(texture);
+    }
+    Report({{"peak_mb", PeakResidentMegabytes()}, {"textures", static_cast<double>(textures.size())}});
+}
+
+void MemoryChild(benchmark::State& state) {
+    const std::string part = std::getenv(kChildVariable);
+    for (auto _ : state) {
+        if (part.starts_with("game:"))
+            GameInWindow(std::getenv(kPagesVariable));
+        else
+            BareSdl(std::getenv(kPagesVariable));
+    }
+}
+
+// Runs one part in a fresh process of this program and reads its figures.
+std::optional<Figures> RunChild(const std::string& part, const std::filesystem::path& folder) {
+    const std::filesystem::path figuresFile = folder / (part + ".txt");
+    const pid_t child = ForkInto(folder, part + ".log");
+    if (child == 0) {
+        setenv(kChildVariable, (part + ":" + figuresFile.string()).c_str(), 1);
+        setenv(kPagesVariable, (folder / "pages.txt").c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl("/proc/self/exe", "bench", "--benchmark_filter=^MemoryChild", nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    Figures figures;
+    std::ifstream in(figuresFile);
+    std::string name;
+    for (double value = 0; in >> name >> value;)
+        figures[name] = value;
+    return figures;
+}
+
+// The peak resident memory of the game in a window on its way from the title over level 1 to the map and the shop,
+// and that of a bare SDL program that uploads the same pages.
+void WindowMemory(benchmark::State& state) {
+    const std::optional<std::filesystem::path> fresh = FreshFolder("memory", state);
+    if (!fresh)
+        return;
+    const std::filesystem::path& folder = *fresh;
+    for (auto _ : state) {
+        const std::optional<Figures> game = RunChild("game", folder);
+        const std::optional<Figures> bare = game ? RunChild("bare", folder) : std::nullopt;
+        if (!game || !bare) {
+            state.SkipWithError(fmt::format("a part failed; see the logs in {}", folder.string()).c_str());
+            return;
+        }
+        for (const auto& [name, value] : *game)
+            state.counters[name] = value;
+        state.counters["bare_mb"] = bare->at("peak_mb");
+        state.counters["ratio"] = game->at("peak_mb") / bare->at("peak_mb");
+    }
+    std::filesystem::remove_all(folder);
+}
+
 void Once(benchmark::internal::Benchmark* run) {
     run->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
+    if (std::getenv(kChildVariable)) {
+        Once(benchmark::RegisterBenchmark("MemoryChild", MemoryChild));
+        return true;
+    }
     Once(benchmark::RegisterBenchmark("TwoHundredSceneChanges", TwoHundredSceneChanges));
     Once(benchmark::RegisterBenchmark("SaveInAFrame", SaveInAFrame));
+    Once(benchmark::RegisterBenchmark("WindowMemory", WindowMemory));
+    Once(benchmark::RegisterBenchmark("WindowSceneChanges", WindowSceneChanges));
     Once(benchmark::RegisterBenchmark("WindowFirstFrame", WindowFirstFrame));
     Once(benchmark::RegisterBenchmark("WindowIdleScreen", WindowIdleScreen));
     for (const BenchScene& scene : kScenes) {

@@ -50,7 +50,8 @@ read -r _ desktop_height < <(xdotool getdisplaygeometry)
 repeat_until start_level 120 click 50 80
 repeat_until 'game_complete|out_of_move|game_over' 400 shoot
 
+peak=$(awk '/^VmHWM:/ { printf "%d MB", $2 / 1024 }' /proc/$pid/status)
 kill -TERM $pid
 wait $pid || fail "the game did not quit in order"
 ! grep -q Exception log || fail "an exception was caught"
-echo "Played level 1 in a ${WIDTH}x$HEIGHT window"
+echo "Played level 1 in a ${WIDTH}x$HEIGHT window, holding at most $peak"

@@ -161,6 +161,13 @@ ParticleSystem::Particle ParticleSystem::Spawn(const ParticleEmitter& emitter, c
     };
 }
 
+void ParticleSystem::ListTextures(std::vector<const Texture*>& textures) const {
+    for (const ParticleEmitter& emitter : m_effect->emitters)
+        for (const Sprite& sprite : emitter.sprites)
+            if (sprite)
+                textures.push_back(sprite.Page());
+}
+
 void ParticleSystem::Draw(DrawList& list) const {
     for (size_t index = 0; index < m_streams.size(); ++index) {
         const ParticleEmitter& emitter = m_effect->emitters[index];

@@ -48,6 +48,7 @@ public:
     void OnDisable() override;
     void OnAnimate() override;
     void Draw(DrawList& list) const override;
+    void ListTextures(std::vector<const Texture*>& textures) const override;
 
 private:
     // Only how it was born is kept. Where it is now is worked out when it is drawn, so an unseen effect costs little.

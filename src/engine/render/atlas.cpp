@@ -21,9 +21,14 @@ bool LiesOn(const PixelRect& region, const Texture& page) {
            region.width <= page.Width() - region.x && region.height <= page.Height() - region.y;
 }
 
-// Pages are kept by their file, for as long as the process runs, as atlases are.
-Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string& indexPath) {
+// Pages are kept by their file, for as long as the process runs, as atlases are; their pixels come and go.
+std::map<std::filesystem::path, Texture>& AllPages() {
     static std::map<std::filesystem::path, Texture> pages;
+    return pages;
+}
+
+Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string& indexPath) {
+    std::map<std::filesystem::path, Texture>& pages = AllPages();
     const int width = static_cast<int>(size.x);
     const int height = static_cast<int>(size.y);
     Texture& page = pages.try_emplace(file, width, height, file).first->second;
@@ -36,11 +41,13 @@ Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string&
 
 const Texture& SpriteRecord::Negative() const {
     if (!negative) {
-        const std::span<const Rgba> source = page->Pixels();
         std::vector<Rgba> pixels;
-        for (int y = region.y; y < region.y + region.height; ++y)
-            for (int x = region.x; x < region.x + region.width; ++x)
-                pixels.emplace_back().fill(255 - source[y * page->Width() + x].back());
+        // Only the sprite's own pixels are wanted, so a page that is not loaded is not kept.
+        page->UsePixels([&](const Rgba* rows, int rowLength) {
+            for (int y = region.y; y < region.y + region.height; ++y)
+                for (int x = region.x; x < region.x + region.width; ++x)
+                    pixels.emplace_back().fill(255 - rows[y * rowLength + x].back());
+        });
         negative = std::make_unique<Texture>(region.width, region.height);
         negative->Write({0, 0, region.width, region.height}, pixels);
     }
@@ -52,6 +59,11 @@ const Atlas& Atlas::Named(std::string_view name) {
     auto& atlases = atlasesByRoot[Resources::Root().native()];
     const auto found = atlases.find(name);
     return (found != atlases.end() ? found : atlases.try_emplace(std::string(name), name).first)->second;
+}
+
+void Atlas::ForEachPage(const std::function<void(const Texture&)>& visit) {
+    for (const auto& [file, page] : AllPages())
+        visit(page);
 }
 
 void Atlas::SetLanguage(std::string_view language) {

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     static void SetLanguage(std::string_view language);
     // The sprite of that atlas, lettered in the run's language if it is baked in it.
     static const SpriteRecord* Find(std::string_view atlas, std::string_view id);
+    // Every page of every atlas that has been read so far.
+    static void ForEachPage(const std::function<void(const Texture&)>& visit);
 
     explicit Atlas(std::string_view name);
 

@@ -4,9 +4,12 @@
 #include "engine/render/draw_state.h"
 #include "engine/scene/component.h"
 
+#include <vector>
+
 namespace Engine {
 
 class DrawList;
+class Texture;
 
 // The base of every component that puts something on the screen, in the world or under a canvas.
 class Drawable : public Component {
@@ -38,6 +41,9 @@ public:
     // Adds quads in the node's local space. The list applies the inherited alpha and clip; the drawable applies its
     // own colour. Not called while the alpha is 0, nor in a run that is not drawn, so it must not affect the game.
     virtual void Draw(DrawList& list) const = 0;
+    // Adds the textures that it draws from, whether it is shown now or not. The pages of an atlas that no drawable
+    // names are let go at a change of scene.
+    virtual void ListTextures(std::vector<const Texture*>& /*textures*/) const {}
 
 private:
     Color m_color = Color::Hex(0xFFFFFF);

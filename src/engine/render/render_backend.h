@@ -7,6 +7,7 @@
 namespace Engine {
 
 class DrawList;
+class Texture;
 
 // Where a frame's batches go: a graphics card, a picture in memory, or nowhere.
 class RenderBackend {
@@ -16,6 +17,8 @@ public:
     // The pixels that the next frame will have.
     virtual Vec2 FrameSize() const = 0;
     virtual void Submit(const DrawList& list, Color background) = 0;
+    // Lets go of the back end's own copy of a texture, if it has one; it is made again when the texture is drawn.
+    virtual void Release(const Texture& /*texture*/) {}
 };
 
 // Draws nothing and counts what the last frame would have cost.

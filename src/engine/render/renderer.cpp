@@ -1,12 +1,16 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/guard.h"
+#include "engine/core/memory.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/software_backend.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -29,6 +33,11 @@ Role RoleOf(const Component& component) {
 } // namespace
 
 void Renderer::Draw(const Node& root, RenderBackend& backend) {
+    // The old scene is gone and the new one has started, and nothing of it has been drawn yet.
+    if (const std::uint64_t loads = Scenes::LoadCount(); loads != m_sceneLoads) {
+        m_sceneLoads = loads;
+        ReleaseUnusedPages(root, backend);
+    }
     m_list.BeginFrame(Camera::MainView(), backend.FrameSize());
     for (const Item& item : Collect(root)) {
         m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
@@ -70,6 +79,28 @@ void Renderer::Visit(const Node& node, DrawState state, float depth) {
     }
     for (int child = 0; child < node.ChildCount(); ++child)
         Visit(node.Child(child), state, depth);
+}
+
+void Renderer::ReleaseUnusedPages(const Node& root, RenderBackend& backend) {
+    std::vector<const Texture*> used;
+    std::vector<const Node*> nodes{&root};
+    while (!nodes.empty()) {
+        const Node& node = *nodes.back();
+        nodes.pop_back();
+        for (const auto& component : node.Components())
+            if (RoleOf(*component) == Role::Drawable)
+                static_cast<const Drawable&>(*component).ListTextures(used);
+        for (int child = 0; child < node.ChildCount(); ++child)
+            nodes.push_back(&node.Child(child));
+    }
+    std::ranges::sort(used);
+    Atlas::ForEachPage([&](const Texture& page) {
+        if (!std::ranges::binary_search(used, &page)) {
+            page.Unload();
+            backend.Release(page);
+        }
+    });
+    ReturnFreedMemory();
 }
 
 void Renderer::SaveScreenshot(const Node& root, const std::filesystem::path& file) {

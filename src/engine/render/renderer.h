@@ -5,6 +5,7 @@
 #include "engine/render/render_backend.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -33,9 +34,12 @@ public:
 
 private:
     void Visit(const Node& node, DrawState state, float depth);
+    // Lets go of the atlas pages that nothing below `root` draws from, in memory and in the back end.
+    static void ReleaseUnusedPages(const Node& root, RenderBackend& backend);
 
     std::vector<Item> m_items;
     DrawList m_list;
+    std::optional<std::uint64_t> m_sceneLoads;
 };
 
 } // namespace Engine

@@ -5,6 +5,11 @@
 
 namespace Engine {
 
+void SoftHole::ListTextures(std::vector<const Texture*>& textures) const {
+    if (const Texture* page = m_mask.Page())
+        textures.push_back(page);
+}
+
 void SoftHole::Draw(DrawList& list) const {
     const Rect hole = m_hole && m_hole->IsActive() ? m_hole->WorldRect() : Rect{};
     list.SetTransform({});

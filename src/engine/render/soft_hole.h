@@ -16,6 +16,7 @@ public:
     void SetMask(Sprite mask) { m_mask = mask; }
 
     void Draw(DrawList& list) const override;
+    void ListTextures(std::vector<const Texture*>& textures) const override;
 
 private:
     Ref<Node> m_hole;

@@ -58,6 +58,10 @@ bool Sprite::HasBorders() const {
     return left + top + right + bottom > 0;
 }
 
+const Texture* Sprite::Page() const {
+    return m_record ? m_record->page : nullptr;
+}
+
 Rect Sprite::Bounds(float unitsPerPixel) const {
     if (!m_record)
         return {};

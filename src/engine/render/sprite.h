@@ -45,6 +45,8 @@ public:
 
     // Where the pixels are; only for a sprite that is not empty.
     const SpriteRecord& Record() const { return *m_record; }
+    // The texture that holds its pixels; null for an empty sprite.
+    const Texture* Page() const;
 
 private:
     const SpriteRecord* m_record = nullptr;

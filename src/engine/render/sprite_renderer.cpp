@@ -19,6 +19,11 @@ Rect SpriteRenderer::WorldBounds() const {
     return LocalToWorld().Bounds(LocalRect(UnitsPerPixel()));
 }
 
+void SpriteRenderer::ListTextures(std::vector<const Texture*>& textures) const {
+    if (const Texture* page = m_sprite.Page())
+        textures.push_back(page);
+}
+
 void SpriteRenderer::Draw(DrawList& list) const {
     if (m_flipX || m_flipY)
         list.SetTransform(LocalToWorld());

@@ -34,6 +34,7 @@ public:
     Rect WorldBounds() const;
 
     void Draw(DrawList& list) const override;
+    void ListTextures(std::vector<const Texture*>& textures) const override;
 
 private:
     Rect LocalRect(float unitsPerPixel) const;

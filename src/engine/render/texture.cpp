@@ -21,33 +21,54 @@ std::span<const Rgba> Texture::Pixels() const {
     return m_pixels;
 }
 
-void Texture::Load() const {
-    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
-    if (!IsFromFile())
+void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength)>& use) const {
+    if (IsLoaded() || !IsFromFile()) {
+        use(Pixels().data(), m_width);
         return;
+    }
+    if (const SdlPtr<SDL_Surface> image = ReadFile())
+        use(static_cast<const Rgba*>(image->pixels), image->pitch / static_cast<int>(sizeof(Rgba)));
+    else
+        use(Pixels().data(), m_width);
+}
 
-    const SdlPtr<SDL_Surface> decoded(IMG_Load(m_file.c_str()));
-    const SdlPtr<SDL_Surface> image(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                            : nullptr);
+void Texture::Load() const {
+    const SdlPtr<SDL_Surface> image = IsFromFile() ? ReadFile() : nullptr;
+    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
+    if (image)
+        for (int y = 0; y < m_height; ++y)
+            std::copy_n(static_cast<const Rgba*>(image->pixels) + y * image->pitch / sizeof(Rgba), m_width,
+                        m_pixels.begin() + y * m_width);
+}
+
+SdlPtr<SDL_Surface> Texture::ReadFile() const {
+    ++m_loads;
+    // A page is large, so each copy is let go as soon as the next is made.
+    SdlPtr<SDL_Surface> image(IMG_Load(m_file.c_str()));
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!image) {
         Log::Error("Cannot read the picture {}: {}", m_file.string(), SDL_GetError());
-        return;
+        return nullptr;
     }
     if (image->w != m_width || image->h != m_height) {
         Log::Error("The picture {} is not {} x {}, as its index says", m_file.string(), m_width, m_height);
-        return;
+        return nullptr;
     }
 
-    Rgba* out = m_pixels.data();
     for (int y = 0; y < m_height; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
-        for (int x = 0; x < m_width; ++x, in += sizeof(Rgba)) {
-            const auto premultiplied = [in](int channel) {
-                return static_cast<std::uint8_t>((in[channel] * in[3] + 127) / 255);
-            };
-            *out++ = {premultiplied(0), premultiplied(1), premultiplied(2), in[3]};
-        }
+        auto* pixel = static_cast<std::uint8_t*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < m_width; ++x, pixel += sizeof(Rgba))
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
+    return image;
+}
+
+void Texture::Unload() const {
+    if (IsFromFile() && m_version == 0)
+        // Assigning {} would keep the capacity.
+        std::vector<Rgba>().swap(m_pixels);
 }
 
 void Texture::Write(const PixelRect& region, std::span<const Rgba> pixels) {

@@ -5,11 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace Engine {
+
+struct SdlDeleter;
 
 // Red, green, blue and alpha, the colour premultiplied: filtering then leaves no dark fringe, and one blend rule
 // serves both covering and adding light (alpha 0).
@@ -23,6 +29,8 @@ struct PixelRect {
 };
 
 // Pixels that quads sample. Back ends know a texture by its address, so one that was drawn must outlive them.
+// A picture from a file holds its pixels only while something needs them: once a graphics card has its own copy, or
+// once nothing in the scene draws it, they are given up and read again from the file when they are needed.
 class Texture {
 public:
     // Transparent, to be written to.
@@ -35,9 +43,17 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool IsFromFile() const { return !m_file.empty(); }
+    const std::filesystem::path& File() const { return m_file; }
     bool IsLoaded() const { return !m_pixels.empty(); }
     // Row by row from the top. A file that cannot be read logs an error and is transparent.
     std::span<const Rgba> Pixels() const;
+    // Hands the pixels to `use` without keeping them: a picture from a file that is not loaded is read for this
+    // alone. `use` gets the top row and the distance from one row to the next, in pixels.
+    void UsePixels(const std::function<void(const Rgba* rows, int rowLength)>& use) const;
+    // Frees the pixels of a picture from a file; what was written to it in memory is kept.
+    void Unload() const;
+    // Counts the times that the pixels were read from the file.
+    std::uint32_t Loads() const { return m_loads; }
 
     void Write(const PixelRect& region, std::span<const Rgba> pixels);
     // Counts the writes.
@@ -51,11 +67,14 @@ public:
 
 private:
     void Load() const;
+    // Premultiplied; null, with an error logged, if the file cannot be read.
+    std::unique_ptr<SDL_Surface, SdlDeleter> ReadFile() const;
 
     int m_width;
     int m_height;
     std::filesystem::path m_file;
     mutable std::vector<Rgba> m_pixels;
+    mutable std::uint32_t m_loads = 0;
     std::vector<std::uint32_t> m_rowVersions;
     std::uint32_t m_version = 0;
     std::optional<Vec2> m_whiteUv;

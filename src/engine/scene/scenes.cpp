@@ -14,6 +14,7 @@ struct Registry {
     std::map<std::string, std::function<void()>> builders;
     std::string active;
     std::string pending;
+    std::uint64_t loads = 0;
     Signal<std::string> onLoaded;
 };
 
@@ -36,6 +37,10 @@ void Load(const std::string& name) {
 const std::string& ActiveName() {
     return State().active;
 }
+std::uint64_t LoadCount() {
+    return State().loads;
+}
+
 bool IsLoadPending() {
     return !State().pending.empty();
 }
@@ -46,6 +51,7 @@ Signal<std::string>& OnLoaded() {
 void BuildPending() {
     Registry& state = State();
     state.active = std::exchange(state.pending, {});
+    ++state.loads;
     {
         const BuildScope scope;
         state.builders.at(state.active)();

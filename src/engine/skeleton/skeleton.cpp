@@ -87,6 +87,13 @@ void Skeleton::Advance(float seconds) {
             onComplete(std::string(completed->name));
 }
 
+void Skeleton::ListTextures(std::vector<const Texture*>& textures) const {
+    if (const auto skin = m_data->skins.find(m_skin); skin != m_data->skins.end())
+        for (const Sprite& sprite : skin->second)
+            if (sprite)
+                textures.push_back(sprite.Page());
+}
+
 void Skeleton::Draw(DrawList& list) const {
     if (!m_visible || m_data->bones.empty())
         return;

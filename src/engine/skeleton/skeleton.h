@@ -65,6 +65,7 @@ public:
     // Moves the clips on by that much of the skeleton's own time.
     void Advance(float seconds);
     void Draw(DrawList& list) const override;
+    void ListTextures(std::vector<const Texture*>& textures) const override;
 
 private:
     struct Playback {

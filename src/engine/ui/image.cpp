@@ -67,6 +67,11 @@ Image& Image::SetRaycastTarget(bool target) {
     return *this;
 }
 
+void Image::ListTextures(std::vector<const Texture*>& textures) const {
+    if (const Texture* page = m_sprite.Page())
+        textures.push_back(page);
+}
+
 void Image::Draw(DrawList& list) const {
     Rect rect = GetNode().LocalRect();
     const bool isIconWithoutSprite = m_preserveAspect && !m_sprite;

@@ -40,6 +40,7 @@ public:
     void SetShade(Color shade) { m_shade = shade; }
 
     void Draw(DrawList& list) const override;
+    void ListTextures(std::vector<const Texture*>& textures) const override;
 
 private:
     Sprite m_sprite;

@@ -1,12 +1,16 @@
 #include "engine/window/gpu_backend.h"
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/render/draw_list.h"
 #include "engine/window/letterbox.h"
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -18,6 +22,12 @@ constexpr float kLevelBias = -0.6f;
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Mesa's rasterisers, and the name that others give themselves.
+bool IsSoftwareRasteriser(std::string_view name) {
+    return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "Software"},
+                               [name](std::string_view word) { return name.find(word) != name.npos; });
 }
 
 SDL_Rect ToSdl(const PixelRect& rect) {
@@ -77,6 +87,8 @@ void GpuBackend::Submit(const DrawList& list, Color background) {
                            m_indices.data(), quads * static_cast<int>(kQuadIndices.size()));
     }
     SDL_RenderPresent(renderer);
+    if (std::exchange(m_gaveUpPixels, false))
+        ReturnFreedMemory();
 }
 
 SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
@@ -93,22 +105,42 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
         SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
     }
     if (upload.texture && (isNew || upload.version != texture.Version())) {
-        const SDL_Rect rows =
-            isNew ? SDL_Rect{0, 0, texture.Width(), texture.Height()} : ToSdl(texture.ChangedSince(upload.version));
-        SDL_UpdateTexture(upload.texture.get(), &rows, &texture.Pixels()[rows.y * texture.Width()],
-                          texture.Width() * static_cast<int>(sizeof(Rgba)));
+        constexpr int kBytes = sizeof(Rgba);
+        if (isNew) {
+            texture.UsePixels([&](const Rgba* rows, int rowLength) {
+                SDL_UpdateTexture(upload.texture.get(), nullptr, rows, rowLength * kBytes);
+            });
+        } else {
+            const SDL_Rect rows = ToSdl(texture.ChangedSince(upload.version));
+            SDL_UpdateTexture(upload.texture.get(), &rows, &texture.Pixels()[rows.y * texture.Width()],
+                              texture.Width() * kBytes);
+        }
         upload.version = texture.Version();
-        if (texture.IsFromFile())
+        if (texture.IsFromFile()) {
             AddHalfSizeLevel(*upload.texture);
+            // The card's copy is the one that is drawn; the file still has the pixels for anyone else.
+            texture.Unload();
+            m_gaveUpPixels = true;
+        }
     }
     return upload.texture.get();
 }
 
+void GpuBackend::Release(const Texture& texture) {
+    m_uploads.erase(&texture);
+}
+
 // In a small window a ball is a third of its art's size, and bilinear filtering alone makes its edge crawl. SDL has no
-// mipmaps, so where it runs on OpenGL we add one level; more would bleed between an atlas's sprites.
+// mipmaps, so where it runs on OpenGL we add one level; more would bleed between an atlas's sprites. Not where OpenGL
+// is drawn by the processor, as on a virtual display: there the level lies in the game's own memory, and with the
+// copy that the rasteriser makes to build it a page costs half as much again.
 void GpuBackend::AddHalfSizeLevel(SDL_Texture& texture) const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(m_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl")
+        return;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* rasteriser = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!rasteriser || IsSoftwareRasteriser(rasteriser))
         return;
     const auto setParameter = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));

@@ -19,9 +19,11 @@ public:
 
     Vec2 FrameSize() const override;
     void Submit(const DrawList& list, Color background) override;
+    void Release(const Texture& texture) override;
 
     // After the card has lost them: they are uploaded again as they are drawn.
     void ForgetTextures() { m_uploads.clear(); }
+    bool HasUploaded(const Texture& texture) const { return m_uploads.contains(&texture); }
 
 private:
     struct Upload {
@@ -37,6 +39,7 @@ private:
     Vec2 m_screenSize;
     std::unordered_map<const Texture*, Upload> m_uploads;
     std::vector<int> m_indices;
+    bool m_gaveUpPixels = false;
 };
 
 } // namespace Engine

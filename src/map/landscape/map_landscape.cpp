@@ -122,6 +122,12 @@ const MapRegion& MapLandscape::Region(std::size_t index) const {
     return m_regions.at(index);
 }
 
+void MapLandscape::ListTextures(std::vector<const Engine::Texture*>& textures) const {
+    // The whole landscape lies on the page of its fill.
+    if (const Engine::Texture* page = Sprite::Load("map/fill").Page())
+        textures.push_back(page);
+}
+
 void MapLandscape::Draw(DrawList& list) const {
     const MapRoad& road = MapRoad::Shipped();
     const Rect view = Engine::Camera::MainView();

@@ -12,6 +12,7 @@ public:
     explicit MapLandscape(float endY) : m_endY(endY) {}
 
     void Draw(Engine::DrawList& list) const override;
+    void ListTextures(std::vector<const Engine::Texture*>& textures) const override;
 
 private:
     // Painted when it first comes into view.

@@ -6,6 +6,7 @@
 #include "engine/render/soft_hole.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "support/temp_folder.h"
 
 #include <fstream>
@@ -297,6 +298,47 @@ TEST_F(RenderTest, ScreenshotReadsBackAndAFailureIsReported) {
     EXPECT_EQ(shot.Pixels().front(), kWhite);
     EXPECT_EQ(shot.Pixels().back(), kBlack);
     EXPECT_THROW(Renderer::SaveScreenshot(Node::Root(), folder.Path() / "none" / "shot.png"), std::runtime_error);
+}
+
+TEST_F(RenderTest, APageThatTheNewSceneDoesNotNameIsLetGoAndReadAgainWhenDrawn) {
+    camera.GetNode().KeepAcrossScenes();
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    const Sprite tree = Sprite::Load("map/apple_tree");
+    const Sprite count = Sprite::Load("tutorial/count_2");
+    const auto show = [](Sprite sprite, bool active = true) {
+        Node::Create(sprite.Name()).SetActive(active).Add<SpriteRenderer>(sprite).SetSize({160, 160});
+    };
+    Scenes::Register("board", [&] {
+        show(ball);
+        show(count);
+    });
+    // The count is not shown, but it is there to be shown at any moment.
+    Scenes::Register("map", [&] {
+        show(tree);
+        show(count, false);
+    });
+    const auto enter = [&](const char* scene) {
+        Scenes::Load(scene);
+        Step();
+        Draw();
+    };
+
+    enter("board");
+    const std::vector<Rgba> board(picture.Pixels().begin(), picture.Pixels().end());
+    ASSERT_LT(std::ranges::count(board, board.front()), std::ssize(board));
+    const std::uint32_t ballLoads = ball.Page()->Loads();
+    Draw();
+    EXPECT_TRUE(ball.Page()->IsLoaded() && count.Page()->IsLoaded());
+    EXPECT_EQ(ball.Page()->Loads(), ballLoads);
+
+    enter("map");
+    EXPECT_FALSE(ball.Page()->IsLoaded());
+    EXPECT_TRUE(tree.Page()->IsLoaded() && count.Page()->IsLoaded());
+
+    enter("board");
+    EXPECT_EQ(ball.Page()->Loads(), ballLoads + 1);
+    EXPECT_FALSE(tree.Page()->IsLoaded());
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels(), board));
 }
 
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {

@@ -1,6 +1,10 @@
 #include "engine/input/input.h"
+#include "engine/render/atlas.h"
+#include "engine/render/picture_test.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/window/gpu_backend.h"
 #include "engine/window/window.h"
 #include "support/world_test.h"
 
@@ -57,6 +61,45 @@ TEST_F(WindowTest, ReportsEachChangeOfFocusOnceAndQuit) {
     Send({.type = SDL_APP_DIDENTERFOREGROUND});
     Send({.type = SDL_QUIT});
     EXPECT_EQ(heard, "lost gained quit");
+}
+
+// The graphics card's back end on SDL's own software renderer, which draws into a picture in memory.
+class GpuBackendTest : public PictureTest {
+protected:
+    SdlPtr<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)};
+    GpuBackend gpu{SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())), Screen::Size()};
+};
+
+TEST_F(GpuBackendTest, AnUploadedPageGivesUpItsPixelsUntilAScreenshotReadsThemAgain) {
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    const Texture& page = *ball.Page();
+    Node::Create("ball").At(90, 160).Add<SpriteRenderer>(ball).SetSize({120, 120});
+    // Written in memory, it has no file to be read again from.
+    Texture written(2, 2);
+    written.Write({0, 0, 2, 2}, std::vector(4, kRed));
+    const SpriteRecord dot{"dot", &written, {0, 0, 2, 2}, {2, 2}, {1, 1}, {}, nullptr};
+    Node::Create("dot").At(20, 20).Add<SpriteRenderer>(Sprite(dot)).SetSize({10, 10});
+
+    Draw();
+    const std::vector<Rgba> before(picture.Pixels().begin(), picture.Pixels().end());
+    ASSERT_LT(std::ranges::count(before, before.front()), std::ssize(before));
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_TRUE(gpu.HasUploaded(page) && gpu.HasUploaded(written));
+    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_TRUE(written.IsLoaded());
+
+    const std::uint32_t loads = page.Loads();
+    Draw();
+    EXPECT_EQ(page.Loads(), loads + 1);
+    EXPECT_TRUE(std::ranges::equal(picture.Pixels(), before));
+
+    // At a change of scene the card lets go of a page that nothing names.
+    Scenes::Register("empty", [] {});
+    Scenes::Load("empty");
+    Step();
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_FALSE(gpu.HasUploaded(page));
+    EXPECT_FALSE(page.IsLoaded());
 }
 
 } // namespace
