@@ -38,6 +38,7 @@ std::optional<std::string> Game::TakeSaveWarning() {
     if (!warning)
         return std::nullopt;
     const char* term = warning == CannotSave         ? "save_cannot_be_written"
+                       : warning == PathTooLong      ? "save_path_too_long"
                        : warning == RestoredFromCopy ? "save_restored"
                                                      : "save_lost";
     return Platform::Translate(term) + "\n\n" + preferences.Folder().string();

@@ -30,6 +30,9 @@ Preferences::Preferences(std::filesystem::path folder) : m_folder(std::move(fold
         m_file = std::move(file);
     } catch (const SaveInUseError&) {
         throw;
+    } catch (const SavePathTooLongError& error) {
+        Report(error, SaveWarning::PathTooLong);
+        m_values = SaveFile::Peek(m_folder);
     } catch (const std::runtime_error& error) {
         Report(error);
         m_values = SaveFile::Peek(m_folder);
@@ -102,14 +105,14 @@ std::optional<SaveWarning> Preferences::TakeWarning() {
     return warning;
 }
 
-void Preferences::Report(const std::exception& error) {
+void Preferences::Report(const std::exception& error, SaveWarning warning) {
     const std::string message = fmt::format("Progress cannot be saved in {}: {}", m_folder.string(), error.what());
     // A full disk would otherwise repeat itself at every save.
     if (message != m_error)
         Engine::Log::Error("{}", message);
     m_error = message;
     if (!std::exchange(m_hasFailed, true))
-        m_warnings.push_back(SaveWarning::CannotSave);
+        m_warnings.push_back(warning);
 }
 
 } // namespace Platform

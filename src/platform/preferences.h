@@ -26,7 +26,7 @@ public:
 };
 
 // What the player should be told about their save.
-enum class SaveWarning { RestoredFromCopy, StartedAfresh, CannotSave };
+enum class SaveWarning { RestoredFromCopy, StartedAfresh, CannotSave, PathTooLong };
 
 class Preferences {
 public:
@@ -59,7 +59,7 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
-    void Report(const std::exception& error);
+    void Report(const std::exception& error, SaveWarning warning = SaveWarning::CannotSave);
 
     std::filesystem::path m_folder;
     std::unique_ptr<SaveFile> m_file;

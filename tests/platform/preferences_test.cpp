@@ -262,6 +262,28 @@ TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedAndPlayGoesOn) {
     EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Progress cannot be saved in " + folder.string())));
 }
 
+// The database opens no path past a limit of its own, and answers as it would for a folder that cannot be written.
+TEST_F(PreferencesTest, AFolderWhosePathIsTooLongIsToldAsSuch) {
+    fs::path deep = folder;
+    while (deep.string().size() < 1250)
+        deep /= std::string(200, 'd');
+    const Engine::Log::Capture log;
+
+    Preferences preferences(deep);
+    preferences.SetInt("gold", 3);
+
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_EQ(preferences.GetInt("gold"), 3);
+    EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::PathTooLong);
+    EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("the path is longer than")));
+
+    // Near the limit it still opens.
+    fs::path near = folder / std::string(200, 'n');
+    near /= std::string(400 - near.string().size(), 'n');
+    Preferences(near).SetInt("gold", 4);
+    EXPECT_EQ(Preferences(near).GetInt("gold"), 4);
+}
+
 TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsProgress) {
     // The last game was killed, so its progress is not in the good copy.
     SaveGold(8);

@@ -69,6 +69,11 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(m_path.c_str(), &connection, flags, fileSystem);
     m_connection.reset(connection);
+    // SQLite gives the same answer for a path that is too long as for a folder that cannot be written.
+    if (const sqlite3_vfs* system = sqlite3_vfs_find(fileSystem);
+        result != SQLITE_OK && system && m_path.string().size() + 1 >= static_cast<std::size_t>(system->mxPathname))
+        throw SavePathTooLongError(fmt::format("{}: the path is longer than the {} bytes that the database can open",
+                                               m_path.string(), system->mxPathname));
     Check(result);
 
     if (mode == Mode::Live) {
