@@ -339,14 +339,15 @@ TEST_F(PreferencesTest, ChangesThatAFullDiskRefusedAreStoredByTheNextSave) {
     EXPECT_EQ(Preferences(folder).GetInt("gold"), 4);
 }
 
-// Another program may store integers wider than the game's; they stop at the limits of an int.
-TEST_F(PreferencesTest, AnIntegerTooWideForTheGameIsReadAsTheNearestThatFits) {
+// Another program may store numbers wider than the game's; they stop at the limits of an int or a float.
+TEST_F(PreferencesTest, ANumberTooWideForTheGameIsReadAsTheNearestThatFits) {
     SaveGold(1);
     sqlite3* connection = nullptr;
     ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(connection,
                            "UPDATE preferences SET value = 9223372036854775807 WHERE key = 'gold';"
-                           "INSERT INTO preferences VALUES ('debt', -9223372036854775808), ('wide', 4294967295)",
+                           "INSERT INTO preferences VALUES ('debt', -9223372036854775808), ('wide', 4294967295),"
+                           "('far', 1e300), ('deep', -1e300)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(connection);
@@ -355,6 +356,8 @@ TEST_F(PreferencesTest, AnIntegerTooWideForTheGameIsReadAsTheNearestThatFits) {
     EXPECT_EQ(preferences.GetInt("gold"), INT_MAX);
     EXPECT_EQ(preferences.GetInt("debt"), INT_MIN);
     EXPECT_EQ(preferences.GetInt("wide"), INT_MAX);
+    EXPECT_EQ(preferences.GetFloat("far"), std::numeric_limits<float>::max());
+    EXPECT_EQ(preferences.GetFloat("deep"), std::numeric_limits<float>::lowest());
 }
 
 } // namespace

@@ -44,7 +44,10 @@ public:
                                                               std::numeric_limits<int>::min(),
                                                               std::numeric_limits<int>::max()));
         case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(m_handle, column));
+            // The same for reals wider than a float, which would otherwise read as infinite.
+            return static_cast<float>(std::clamp(sqlite3_column_double(m_handle, column),
+                                                 double{std::numeric_limits<float>::lowest()},
+                                                 double{std::numeric_limits<float>::max()}));
         default:
             return Text(column);
         }
