@@ -31,8 +31,9 @@ enum class SaveWarning { RestoredFromCopy, StartedAfresh, CannotSave, PathTooLon
 class Preferences {
 public:
     // Throws SaveInUseError while another game runs on the folder. A folder that cannot be written is only a warning:
-    // the game goes on in memory. Without a folder nothing is stored.
-    explicit Preferences(std::filesystem::path folder = {});
+    // the game goes on in memory. Without a folder nothing is stored. A save that lacks `playedKey` beside a good copy
+    // that holds it has gone back to before the player first played, so the copy takes its place.
+    explicit Preferences(std::filesystem::path folder = {}, std::string_view playedKey = {});
     // Saves.
     ~Preferences();
 

@@ -176,6 +176,34 @@ TEST_F(PreferencesTest, AnEmptySaveBesideACopyThatHoldsProgressGivesWayToTheCopy
     EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
+TEST_F(PreferencesTest, ASaveAsBeforeTheFirstPlayBesideACopyOfAGamePlayedGivesWayToTheCopy) {
+    constexpr char kPlayed[] = "played";
+    const auto freshStart = [&] {
+        fs::remove(database);
+        Platform::SaveDatabase(database, Platform::SaveDatabase::Mode::Snapshot)
+            .Write({{"first_open", "2027-01-04"}}, {"first_open"});
+    };
+    PlayUntilKilled(folder, SetProgress);
+    // Played or not, a copy that never saw the played key leaves the save as it is.
+    PlayUntilKilled(folder);
+    freshStart();
+    EXPECT_FALSE(Preferences(folder, kPlayed).HasKey("gold"));
+
+    PlayUntilKilled(folder, [&](Preferences& preferences) {
+        SetProgress(preferences);
+        preferences.SetInt(kPlayed, 1);
+        preferences.Save();
+    });
+    PlayUntilKilled(folder);
+    freshStart();
+    const Engine::Log::Capture log;
+    Preferences preferences(folder, kPlayed);
+    ExpectProgress(preferences);
+    EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::RestoredFromCopy);
+    EXPECT_TRUE(log.Contains("as before the first play, though its last good copy is of a game played"));
+    EXPECT_TRUE(fs::exists(database.string() + ".damaged-1"));
+}
+
 TEST_F(PreferencesTest, AKillDuringSaveLeavesTheOldOrTheNewValues) {
     constexpr int kKeys = 40;
     const auto textOf = [](int generation) { return std::to_string(generation) + std::string(3000, '.'); };
