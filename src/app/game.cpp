@@ -1,14 +1,25 @@
 #include "app/game.h"
 
 #include "app/templates.h"
+#include "core/persistence/player_pref_consts.h"
 #include "core/persistence/save_batch.h"
 #include "engine/scene/scenes.h"
 #include "platform/ads/ads.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 
+namespace {
+
+Platform::ServiceOptions WithPlayedKey(Platform::ServiceOptions options) {
+    // Set at the first press of play and never cleared.
+    options.playedKey = PlayerPrefConsts::SAVE_FIRST_TIME_CLICK_PLAY;
+    return options;
+}
+
+} // namespace
+
 Game::Game(const Platform::ServiceOptions& services, const Engine::World::Options& world)
-    : m_services(services), m_world(world) {
+    : m_services(WithPlayedKey(services)), m_world(world) {
     RegisterTemplates();
     RegisterScenes();
 }
@@ -38,6 +49,7 @@ std::optional<std::string> Game::TakeSaveWarning() {
     if (!warning)
         return std::nullopt;
     const char* term = warning == CannotSave         ? "save_cannot_be_written"
+                       : warning == PathTooLong      ? "save_path_too_long"
                        : warning == RestoredFromCopy ? "save_restored"
                                                      : "save_lost";
     return Platform::Translate(term) + "\n\n" + preferences.Folder().string();

@@ -1,11 +1,13 @@
 #include "events/event_prefs_attribute.h"
 
 #include "core/const.h"
+#include "core/saturating.h"
 #include "core/text_parsing.h"
 #include "events/event_remote_data.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -53,6 +55,10 @@ void EventPrefsAttribute::TakeCurrentMilestone(const EventRemoteData& event) {
     const EventConditionData* milestone = event.GetCondition(isReachedStreak ? progress - 1 : progress);
     rewards = milestone ? milestone->rewards : std::vector<EventRewardData>{};
     action = milestone ? milestone->action : "";
+}
+
+void EventPrefsAttribute::AddPoints(int points) {
+    progressPoint = std::max(0, Saturating::Add(progressPoint, points));
 }
 
 std::string EventPrefsAttribute::ToRecord() const {

@@ -28,6 +28,8 @@ struct EventPrefsAttribute {
 
     /// Copies `rewards` and `action` from the milestone that `progress` points at; both are empty when none is left.
     void TakeCurrentMilestone(const EventRemoteData& event);
+    /// Points never go below 0, and stop at the most an int holds rather than wrapping.
+    void AddPoints(int points);
 
     /// The instance's record in "active_events".
     std::string ToRecord() const;

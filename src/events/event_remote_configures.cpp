@@ -57,6 +57,7 @@ EventInstance NewInstance(const EventRemoteData& event, int triggerLevel, int le
 /// Completes a stored instance with what the store does not hold.
 void Restore(EventPrefsAttribute& instance, const EventRemoteData& event) {
     instance.progress = std::clamp(instance.progress, 0, event.ConditionCount());
+    instance.progressPoint = std::max(instance.progressPoint, 0);
     instance.priority = event.priority;
     instance.TakeCurrentMilestone(event);
 }

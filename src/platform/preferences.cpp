@@ -19,17 +19,20 @@ const Kind* FindKind(const PreferenceValues& values, std::string_view key) {
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path folder) : m_folder(std::move(folder)) {
+Preferences::Preferences(std::filesystem::path folder, std::string_view playedKey) : m_folder(std::move(folder)) {
     if (m_folder.empty())
         return;
     try {
         auto file = std::make_unique<SaveFile>(m_folder);
-        m_values = file->Load();
+        m_values = file->Load(playedKey);
         if (file->WasDamaged())
             m_warnings.push_back(m_values.empty() ? SaveWarning::StartedAfresh : SaveWarning::RestoredFromCopy);
         m_file = std::move(file);
     } catch (const SaveInUseError&) {
         throw;
+    } catch (const SavePathTooLongError& error) {
+        Report(error, SaveWarning::PathTooLong);
+        m_values = SaveFile::Peek(m_folder);
     } catch (const std::runtime_error& error) {
         Report(error);
         m_values = SaveFile::Peek(m_folder);
@@ -102,14 +105,14 @@ std::optional<SaveWarning> Preferences::TakeWarning() {
     return warning;
 }
 
-void Preferences::Report(const std::exception& error) {
+void Preferences::Report(const std::exception& error, SaveWarning warning) {
     const std::string message = fmt::format("Progress cannot be saved in {}: {}", m_folder.string(), error.what());
     // A full disk would otherwise repeat itself at every save.
     if (message != m_error)
         Engine::Log::Error("{}", message);
     m_error = message;
     if (!std::exchange(m_hasFailed, true))
-        m_warnings.push_back(SaveWarning::CannotSave);
+        m_warnings.push_back(warning);
 }
 
 } // namespace Platform

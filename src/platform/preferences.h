@@ -26,13 +26,14 @@ public:
 };
 
 // What the player should be told about their save.
-enum class SaveWarning { RestoredFromCopy, StartedAfresh, CannotSave };
+enum class SaveWarning { RestoredFromCopy, StartedAfresh, CannotSave, PathTooLong };
 
 class Preferences {
 public:
     // Throws SaveInUseError while another game runs on the folder. A folder that cannot be written is only a warning:
-    // the game goes on in memory. Without a folder nothing is stored.
-    explicit Preferences(std::filesystem::path folder = {});
+    // the game goes on in memory. Without a folder nothing is stored. A save that lacks `playedKey` beside a good copy
+    // that holds it has gone back to before the player first played, so the copy takes its place.
+    explicit Preferences(std::filesystem::path folder = {}, std::string_view playedKey = {});
     // Saves.
     ~Preferences();
 
@@ -59,7 +60,7 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
-    void Report(const std::exception& error);
+    void Report(const std::exception& error, SaveWarning warning = SaveWarning::CannotSave);
 
     std::filesystem::path m_folder;
     std::unique_ptr<SaveFile> m_file;

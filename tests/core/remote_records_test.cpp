@@ -319,6 +319,13 @@ const Payment kPayments[] = {
          return amounts;
      },
      {7, 7, 7}},
+    {"moves of a level",
+     &RemoteRecords::LoadUserSegmentation,
+     "user_segmentation",
+     R"({"user_segmentation": {"level_config": [{"level": 5, "segmentation": [{"id": 1, "ball_in_game": @},
+        {"id": 2, "ball_in_game": 7}]}]}})",
+     [](const RemoteRecords& r) { return Amounts(r.userSegmentation.levels.at(0).groups, &SegmentGroup::ballAmount); },
+     {7}},
     {"boosters",
      &RemoteRecords::LoadBuyBoosterConfig,
      "buy_booster",

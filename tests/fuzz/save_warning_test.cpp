@@ -28,6 +28,8 @@ TEST(SaveWarning, ThePlayerIsToldOnceWhatBecameOfTheSaveAndWhereItIs) {
     EXPECT_THAT(warningAtStart(save.Path()), HasSubstr("starts afresh"));
 
     EXPECT_THAT(warningAtStart(save.Path() / "preferences.db" / "below"), HasSubstr("cannot be saved"));
+    EXPECT_THAT(warningAtStart(save.Path() / std::string(250, 'd') / std::string(250, 'd') / std::string(250, 'd')),
+                HasSubstr("too long"));
 }
 
 } // namespace

@@ -176,6 +176,34 @@ TEST_F(PreferencesTest, AnEmptySaveBesideACopyThatHoldsProgressGivesWayToTheCopy
     EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
+TEST_F(PreferencesTest, ASaveAsBeforeTheFirstPlayBesideACopyOfAGamePlayedGivesWayToTheCopy) {
+    constexpr char kPlayed[] = "played";
+    const auto freshStart = [&] {
+        fs::remove(database);
+        Platform::SaveDatabase(database, Platform::SaveDatabase::Mode::Snapshot)
+            .Write({{"first_open", "2027-01-04"}}, {"first_open"});
+    };
+    PlayUntilKilled(folder, SetProgress);
+    // Played or not, a copy that never saw the played key leaves the save as it is.
+    PlayUntilKilled(folder);
+    freshStart();
+    EXPECT_FALSE(Preferences(folder, kPlayed).HasKey("gold"));
+
+    PlayUntilKilled(folder, [&](Preferences& preferences) {
+        SetProgress(preferences);
+        preferences.SetInt(kPlayed, 1);
+        preferences.Save();
+    });
+    PlayUntilKilled(folder);
+    freshStart();
+    const Engine::Log::Capture log;
+    Preferences preferences(folder, kPlayed);
+    ExpectProgress(preferences);
+    EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::RestoredFromCopy);
+    EXPECT_TRUE(log.Contains("as before the first play, though its last good copy is of a game played"));
+    EXPECT_TRUE(fs::exists(database.string() + ".damaged-1"));
+}
+
 TEST_F(PreferencesTest, AKillDuringSaveLeavesTheOldOrTheNewValues) {
     constexpr int kKeys = 40;
     const auto textOf = [](int generation) { return std::to_string(generation) + std::string(3000, '.'); };
@@ -262,6 +290,28 @@ TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedAndPlayGoesOn) {
     EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Progress cannot be saved in " + folder.string())));
 }
 
+// The database opens no path past a limit of its own, and answers as it would for a folder that cannot be written.
+TEST_F(PreferencesTest, AFolderWhosePathIsTooLongIsToldAsSuch) {
+    fs::path deep = folder;
+    while (deep.string().size() < 1250)
+        deep /= std::string(200, 'd');
+    const Engine::Log::Capture log;
+
+    Preferences preferences(deep);
+    preferences.SetInt("gold", 3);
+
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_EQ(preferences.GetInt("gold"), 3);
+    EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::PathTooLong);
+    EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("the path is longer than")));
+
+    // Near the limit it still opens.
+    fs::path near = folder / std::string(200, 'n');
+    near /= std::string(400 - near.string().size(), 'n');
+    Preferences(near).SetInt("gold", 4);
+    EXPECT_EQ(Preferences(near).GetInt("gold"), 4);
+}
+
 TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsProgress) {
     // The last game was killed, so its progress is not in the good copy.
     SaveGold(8);
@@ -317,14 +367,15 @@ TEST_F(PreferencesTest, ChangesThatAFullDiskRefusedAreStoredByTheNextSave) {
     EXPECT_EQ(Preferences(folder).GetInt("gold"), 4);
 }
 
-// Another program may store integers wider than the game's; they stop at the limits of an int.
-TEST_F(PreferencesTest, AnIntegerTooWideForTheGameIsReadAsTheNearestThatFits) {
+// Another program may store numbers wider than the game's; they stop at the limits of an int or a float.
+TEST_F(PreferencesTest, ANumberTooWideForTheGameIsReadAsTheNearestThatFits) {
     SaveGold(1);
     sqlite3* connection = nullptr;
     ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(connection,
                            "UPDATE preferences SET value = 9223372036854775807 WHERE key = 'gold';"
-                           "INSERT INTO preferences VALUES ('debt', -9223372036854775808), ('wide', 4294967295)",
+                           "INSERT INTO preferences VALUES ('debt', -9223372036854775808), ('wide', 4294967295),"
+                           "('far', 1e300), ('deep', -1e300)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(connection);
@@ -333,6 +384,8 @@ TEST_F(PreferencesTest, AnIntegerTooWideForTheGameIsReadAsTheNearestThatFits) {
     EXPECT_EQ(preferences.GetInt("gold"), INT_MAX);
     EXPECT_EQ(preferences.GetInt("debt"), INT_MIN);
     EXPECT_EQ(preferences.GetInt("wide"), INT_MAX);
+    EXPECT_EQ(preferences.GetFloat("far"), std::numeric_limits<float>::max());
+    EXPECT_EQ(preferences.GetFloat("deep"), std::numeric_limits<float>::lowest());
 }
 
 } // namespace

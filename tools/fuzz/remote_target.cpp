@@ -104,6 +104,9 @@ Amounts ListAmounts(const RemoteRecords& records) {
             }
         }
     }
+    for (const LevelSegmentation& level : records.userSegmentation.levels)
+        for (const SegmentGroup& group : level.groups)
+            amounts.grants.emplace_back("moves", group.ballAmount);
     for (const BuyBoosterData& booster : records.buyBoosters.configures) {
         for (const BuyBoosterPrice& price : booster.prices) {
             amounts.prices.push_back(price.price);

@@ -166,7 +166,7 @@ void GameManager::HandleEventsAndQuests() {
     std::vector<EventInstance> counted;
     const auto addPoints = [level, &counted](const EventInstance& event, int points) {
         if (ClaimLevel(event, level)) {
-            event->progressPoint += points;
+            event->AddPoints(points);
             counted.push_back(event);
         }
     };
@@ -191,7 +191,7 @@ void GameManager::HandleEventsAndQuests() {
             // A replay of a quest that is won already must not complete the ones after it.
             const EventRemoteData* quests = events.GetEventByAttribute(quest);
             if (!quests || !quests->CanGetReward(quest->progress, quest->progressPoint))
-                ++quest->progressPoint;
+                quest->AddPoints(1);
             quest->startTime = Utils::GetTimeUTCInSecond();
             counted.push_back(quest);
         }

@@ -233,7 +233,8 @@ void RemoteRecords::LoadEventRemoteConfig(std::string_view text) try {
 
 void RemoteRecords::LoadUserSegmentation(std::string_view text) {
     Logger::d("User Segement Configure: {}", text);
-    const Json root = Json::Parse(text)["user_segmentation"];
+    constexpr char kKey[] = "user_segmentation";
+    const Json root = Json::Parse(text)[kKey];
     userSegmentation.numberLevelIdentification =
         std::min(root["number_level_identification"].AsInt(), kMostIdentifyingWins);
     for (const Json& type : root["segment_config"].Items())
@@ -241,9 +242,13 @@ void RemoteRecords::LoadUserSegmentation(std::string_view text) {
             {type["name"].AsInt(), type["number_lose"].AsInt(), type["number_win"].AsInt()});
     for (const Json& entry : root["level_config"].Items()) {
         LevelSegmentation level{.level = entry["level"].AsInt()};
-        for (const Json& group : entry["segmentation"].Items())
-            level.groups.push_back(
-                {group["id"].AsInt(), group["ball_in_game"].AsInt(), ReadLevelVariant(group["file_name"])});
+        // A group left out leaves the level its own moves.
+        for (const Json& group : entry["segmentation"].Items()) {
+            KeepUnlessRefused(kKey, group, [&] {
+                level.groups.push_back(
+                    {group["id"].AsInt(), Price(group, "ball_in_game"), ReadLevelVariant(group["file_name"])});
+            });
+        }
         userSegmentation.levels.push_back(std::move(level));
     }
 }

@@ -120,7 +120,8 @@ void GUISideMenu_DailyQuest::SkipQuest() {
     if (!AcceptPress(Stage::Play) || !TakeCoins(CurrentQuest().payToSkipProgressPrize))
         return;
     // What is paid for is the quest, however many points it takes.
-    m_eventAtt->progressPoint = std::max(m_eventAtt->progressPoint + 1, CurrentQuest().time);
+    m_eventAtt->AddPoints(1);
+    m_eventAtt->progressPoint = std::max(m_eventAtt->progressPoint, CurrentQuest().time);
     m_eventAtt->startTime = GetTimeUTCInSecond();
     OwedRewards::Earn(*m_eventAtt, *m_eventData);
     LiveEvents().SaveActivedEvents();

@@ -85,7 +85,7 @@ void GUIStreakPopup::ConfigureProgress(const EventRemoteData& eventData) {
 void GUIStreakPopup::UpdateStreak(const EventRemoteData& eventData) {
     // The popup is shown anew after another has interrupted it, and the win must count once.
     if (m_state == State::WIN && m_eventAtt->levelStart < DataManager::SelectedLevel()) {
-        ++m_eventAtt->progressPoint;
+        m_eventAtt->AddPoints(1);
         m_eventAtt->levelStart = DataManager::SelectedLevel();
         m_eventAtt->progress = eventData.GetEventProgressByPoint(m_eventAtt->progressPoint) + 1;
     } else if (m_state == State::LOSE) {

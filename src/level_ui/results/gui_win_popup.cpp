@@ -122,7 +122,7 @@ void GUIWinPopup::ConfigureGUIStreakReward() {
 
     // The popup is shown anew after another has interrupted it, and the win must count once.
     if (std::exchange(m_eventStreakAtt->levelStart, DataManager::SelectedLevel()) != DataManager::SelectedLevel()) {
-        ++m_eventStreakAtt->progressPoint;
+        m_eventStreakAtt->AddPoints(1);
         Events().SaveActivedEvents();
     }
 }

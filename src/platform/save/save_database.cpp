@@ -44,7 +44,10 @@ public:
                                                               std::numeric_limits<int>::min(),
                                                               std::numeric_limits<int>::max()));
         case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(m_handle, column));
+            // The same for reals wider than a float, which would otherwise read as infinite.
+            return static_cast<float>(std::clamp(sqlite3_column_double(m_handle, column),
+                                                 double{std::numeric_limits<float>::lowest()},
+                                                 double{std::numeric_limits<float>::max()}));
         default:
             return Text(column);
         }
@@ -69,6 +72,11 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(m_path.c_str(), &connection, flags, fileSystem);
     m_connection.reset(connection);
+    // SQLite gives the same answer for a path that is too long as for a folder that cannot be written.
+    if (const sqlite3_vfs* system = sqlite3_vfs_find(fileSystem);
+        result != SQLITE_OK && system && m_path.string().size() + 1 >= static_cast<std::size_t>(system->mxPathname))
+        throw SavePathTooLongError(fmt::format("{}: the path is longer than the {} bytes that the database can open",
+                                               m_path.string(), system->mxPathname));
     Check(result);
 
     if (mode == Mode::Live) {

@@ -13,6 +13,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The folder's path is longer than the database can open, whatever the disk holds.
+class SavePathTooLongError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class SaveDatabase {
 public:
     enum class Mode {

@@ -83,20 +83,27 @@ PreferenceValues SaveFile::Peek(const fs::path& folder) {
     return {};
 }
 
-PreferenceValues SaveFile::Load() {
+PreferenceValues SaveFile::Load(std::string_view playedKey) {
     const fs::path path = m_folder / kDatabaseName;
     try {
         if (fs::exists(path)) {
             PreferenceValues values = Open();
-            if (!values.empty()) {
+            if (!values.empty() && (playedKey.empty() || values.contains(playedKey))) {
                 KeepGoodCopy(values);
                 return values;
             }
-            // A save emptied on purpose empties the copy too, so an empty database beside a copy that holds progress
-            // lost its journal or was replaced: the copy is what the player had.
-            if (!ReadGoodCopy(m_folder / kGoodCopyName).empty())
+            // A save emptied on purpose empties the copy too, and the game never takes back the played key. So an
+            // empty database beside a copy that holds progress, or one as at a fresh start beside a copy of a game
+            // played, lost its journal or was replaced: the copy is what the player had.
+            const PreferenceValues copy = ReadGoodCopy(m_folder / kGoodCopyName);
+            if (values.empty() && !copy.empty())
                 throw DamagedSaveError(
                     fmt::format("{}: it holds nothing, though its last good copy holds progress", path.string()));
+            if (!playedKey.empty() && copy.contains(playedKey))
+                throw DamagedSaveError(
+                    fmt::format("{}: it is as before the first play, though its last good copy is of a game played",
+                                path.string()));
+            KeepGoodCopy(values);
             return values;
         }
     } catch (const DamagedSaveError& error) {

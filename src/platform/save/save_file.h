@@ -16,7 +16,9 @@ public:
     // What can be read of a folder that cannot be written.
     static PreferenceValues Peek(const std::filesystem::path& folder);
 
-    PreferenceValues Load();
+    // A save that holds nothing, or lacks the played key, beside a good copy that holds something, or that key, has
+    // lost its journal or been replaced: it is set aside like a damaged one.
+    PreferenceValues Load(std::string_view playedKey = {});
     // Whether Load had to set the database aside.
     bool WasDamaged() const { return m_wasDamaged; }
     void Write(const PreferenceValues& values, const std::set<std::string>& keys);

@@ -72,6 +72,23 @@ TEST_F(LevelFlowTest, AQuestOrEventWinCountsForItsEventAndLeavesTheMapsLevelsAlo
     }
 }
 
+TEST_F(LevelFlowTest, EventPointsStopAtTheMostAnIntHolds) {
+    for (const auto mode : {LevelMode::NORMAL, LevelMode::DAILY_QUEST, LevelMode::TREASURE_HUNT}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Open(Bands(1));
+        DataManager::SetSelectedLevel(kPlainLevel);
+        DataManager::SetSelectedLevelMode(mode);
+        Remote().EventConfigures().activeEvents.clear();
+        const EventInstance event = StartEvent(mode == LevelMode::NORMAL        ? Const::RM_EVENT_NAME_LEVEL_RUSH
+                                               : mode == LevelMode::DAILY_QUEST ? Const::RM_EVENT_NAME_DAILY_QUESTS
+                                                                                : Const::RM_EVENT_NAME_TREASURE_HUNT,
+                                               kPlainLevel - 1);
+        event->progressPoint = std::numeric_limits<int>::max();
+        WinIt();
+        EXPECT_EQ(event->progressPoint, std::numeric_limits<int>::max());
+    }
+}
+
 TEST_F(LevelFlowTest, ALevelCountsOnceForEachEventAndOnlyWithItsOwnKindOfTarget) {
     Open(Bands(1), [](LevelData& level) { level.goalPointArray = {1, 2, 100000}; });
     Remote().EventConfigures().activeEvents.clear();
