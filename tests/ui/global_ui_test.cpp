@@ -93,7 +93,11 @@ TEST_F(GlobalUITest, ThePauseMenuIgnoresHastyPressesAndShowsTheCurrentSettings) 
     menu.onPressedBack.Connect(&menu, [&] { ++backs; });
 
     SoundManager::Instance().SwitchMusic();
-    driver.RunScript("tap pause\ntap pause\nwait 0.5\ncheck no button play");
+    // The menu button shows that it waits while the buttons fan out, and a press on it then changes nothing.
+    const Engine::Vec2 pause = driver.FindButton("pause")->position;
+    driver.RunScript("tap pause\ncheck no button pause");
+    driver.Tap(pause);
+    driver.RunScript("wait 0.5\ncheck button pause\ncheck no button play");
     EXPECT_EQ(menu.buttonImages[1]->GetSprite(), menu.musicOff);
     driver.RunScript("tap 360 800\nwait 0.5\ncheck button play\ntap pause\nwait 0.5");
 
@@ -102,7 +106,11 @@ TEST_F(GlobalUITest, ThePauseMenuIgnoresHastyPressesAndShowsTheCurrentSettings) 
     EXPECT_EQ(backs, 1);
 
     menu.SetCanUseMenu(false);
-    driver.RunScript("wait 0.5\ntap pause\nwait 0.5\ncheck no button back");
+    driver.RunScript("wait 0.5\ncheck no button pause");
+    driver.Tap(pause);
+    driver.RunScript("wait 0.5\ncheck no button back");
+    menu.SetCanUseMenu(true);
+    driver.RunScript("tap pause\nwait 0.5\ncheck button back");
 }
 
 TEST_F(GlobalUITest, OnlyAReturnToAnIdleScreenIsWelcomed) {

@@ -86,9 +86,17 @@ void EventSystem::Release(const PointerEvent& event) {
         grabbed->OnEndDrag();
 
     const Ref<PointerHandler> pressed = m_pressed;
+    const bool stayedPut = Distance(event.position, m_pressPosition) < kDragThreshold * Screen::Width();
     EndPress(event);
+    if (!pressed)
+        return;
     // Looked up afresh, because a button has grown back to its full size by now.
-    if (pressed && HitMap::HandlerOf<PointerHandler>(HitMap().NodeAt(event.position)) == pressed)
+    const HitMap hits;
+    const bool overIt = HitMap::HandlerOf<PointerHandler>(hits.NodeAt(event.position)) == pressed;
+    // A finger that stayed where it pressed meant that control, even if the control slid away beneath it meanwhile, as
+    // a menu that is still coming in does; unless it has since been covered.
+    const Ref<Selectable> control = pressed.As<Selectable>();
+    if (overIt || (stayedPut && control && hits.PointOf(*control)))
         pressed->OnPointerClick(event);
 }
 

@@ -51,13 +51,15 @@ void GlobalUIManager::SceneLoaded(const std::string& scene) {
     pauseMenu->SetCanUseMenu(true);
     pauseMenu->GetNode().SetAnchoredPosition(kPauseMenuHidden);
     if (const Ref<Node> canvas = Node::FindByTag(TagManager::MAIN_CANVAS))
-        MovePauseMenuTo(*canvas->Find("SafeArea"));
+        MoveSharedPiecesTo(*canvas->Find("SafeArea"));
     m_canUseShadowBackground = scene == SceneNames::kGamePlay;
     InternetChecker::instance()->show = true;
     SetupPopupsBaseOnScene();
 }
 
-void GlobalUIManager::MovePauseMenuTo(Node& parent) {
+void GlobalUIManager::MoveSharedPiecesTo(Node& parent) {
+    // Last come last drawn: the badge must lie under the shadow, as the scene's own icons do.
+    m_internetChecker->GetNode().SetParent(parent, Keep::LocalPose);
     shadowBackground->GetNode().SetParent(parent, Keep::LocalPose);
     pauseMenu->Corner().SetParent(parent, Keep::LocalPose);
 }
@@ -99,7 +101,7 @@ void GlobalUIManager::PrepareSceneChange() {
     Tween::KillAll(shadowBackground);
     shadowBackground->SetAlpha(0);
     shadowBackground->GetNode().SetActive(false);
-    MovePauseMenuTo(*m_safeArea);
+    MoveSharedPiecesTo(*m_safeArea);
 }
 
 float GlobalUIManager::ShowTransitionScreen(Action onComplete) {

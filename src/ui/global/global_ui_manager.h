@@ -8,6 +8,7 @@
 class FPSDisplay;
 class GUIBasePopup;
 class GUITransitionScreen;
+class InternetChecker;
 class PauseMenu;
 class TargetScreen;
 
@@ -64,7 +65,9 @@ private:
     static constexpr Vec2 kPauseMenuHidden{-100, 100};
 
     void SceneLoaded(const std::string& scene);
-    void MovePauseMenuTo(Node& parent);
+    // The pieces that every scene shows in its own canvas, below its popups: the offline badge, the pause menu's
+    // shadow and the pause menu, in that order.
+    void MoveSharedPiecesTo(Node& parent);
     void SetupPopupsBaseOnScene();
     void PrepareSceneChange();
     void GetBackAllPopups();
@@ -82,6 +85,7 @@ private:
     Ref<FPSDisplay> m_FPSManager;
     // Where the pause menu waits between two scenes.
     Ref<Node> m_safeArea;
+    Ref<InternetChecker> m_internetChecker;
     Ref<Node> m_popupsContainer;
     Ref<GUIBasePopup> m_shopPopup;
     Ref<GUIBasePopup> m_purchasedPopup;

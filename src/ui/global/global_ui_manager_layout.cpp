@@ -44,7 +44,7 @@ void GlobalUIManager::Build(Node& root) {
     ui.shadowBackgroundButton = ui.shadowBackground->GetNode().Stretch(-kShadowOverhang).SetActive(false).Add<Button>();
     ui.pauseMenu = PauseMenu::Build(safeArea);
     ui.pauseMenu->GetNode().SetAnchoredPosition(kPauseMenuHidden);
-    InternetChecker::Build(safeArea);
+    ui.m_internetChecker = InternetChecker::Build(safeArea);
 
     Node& popups = root.AddChild("Popups").Stretch();
     ui.m_popupsContainer = popups;

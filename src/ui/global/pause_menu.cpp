@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "engine/ui/image.h"
+#include "ui/kit/buttons.h"
 
 namespace {
 
@@ -15,7 +16,22 @@ void PauseMenu::Configure() {
     if (!buttons.empty())
         buttonSize = buttons.front()->Size();
     RefreshIcons();
-    m_canUseMenu = true;
+    SetCanUseMenu(true);
+}
+
+void PauseMenu::SetCanUseMenu(bool canUse) {
+    m_canUseMenu = canUse;
+    RefreshReady();
+}
+
+void PauseMenu::SetAnimating(bool animating) {
+    isAnimating = animating;
+    RefreshReady();
+}
+
+void PauseMenu::RefreshReady() {
+    if (pauseButton)
+        Kit::SetReady(*pauseButton, m_canUseMenu && !isAnimating);
 }
 
 void PauseMenu::RefreshIcons() {
@@ -88,26 +104,26 @@ void PauseMenu::Fold() {
 }
 
 Routine PauseMenu::DoShow() {
-    isAnimating = true;
+    SetAnimating(true);
     for (const Ref<Node>& button : buttons)
         button->SetActive(true);
     const float duration = Fan(true);
     onShowingMenu(duration, WhileAlive([this] { Close(false); }));
     co_await Seconds{duration};
 
-    isAnimating = false;
+    SetAnimating(false);
     onShownPauseMenu();
 }
 
 Routine PauseMenu::DoClose(bool willShowOtherPopup) {
-    isAnimating = true;
+    SetAnimating(true);
     const float duration = Fan(false);
     onHidingMenu(duration);
     co_await Seconds{duration};
 
     for (const Ref<Node>& button : buttons)
         button->SetActive(false);
-    isAnimating = false;
+    SetAnimating(false);
     onHidedPauseMenu(willShowOtherPopup);
 }
 
@@ -124,7 +140,7 @@ float PauseMenu::Fan(bool out) {
 void PauseMenu::StopFanning() {
     StopAllRoutines();
     m_fan.Kill();
-    isAnimating = false;
+    SetAnimating(false);
 }
 
 Tween PauseMenu::FadeButton(int index, float fadeFactor, float duration) {

@@ -3,6 +3,7 @@
 
 #include "core/base_behaviour.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 
 class PauseMenu : public BaseBehaviour {
 public:
@@ -10,7 +11,7 @@ public:
 
     void Configure();
     bool CanUseMenu() const { return m_canUseMenu; }
-    void SetCanUseMenu(bool canUse) { m_canUseMenu = canUse; }
+    void SetCanUseMenu(bool canUse);
     // Open or opening.
     bool IsPausing() const { return isPausing; }
     // The frame that the menu's position is measured in, and that moves with it from scene to scene.
@@ -29,6 +30,8 @@ public:
     void ClearBackButtonListener() {}
     Tween FadeButton(int index, float fadeFactor, float duration);
 
+    // The menu button itself.
+    Ref<Button> pauseButton;
     std::vector<Ref<Node>> buttons;
     std::vector<Ref<Image>> buttonImages;
     Sprite soundOn, soundOff, musicOn, musicOff;
@@ -49,6 +52,9 @@ private:
     // Answers with the duration.
     float Fan(bool out);
     void StopFanning();
+    void SetAnimating(bool animating);
+    // The menu button looks as it answers: faded while it would ignore a press.
+    void RefreshReady();
     void RefreshIcons();
     void LeaveFor(const Signal<>& request);
 

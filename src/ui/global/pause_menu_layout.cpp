@@ -36,7 +36,8 @@ PauseMenu& PauseMenu::Build(Node& parent) {
     addToFan("credits", "ui/icon_info", Kit::Tone::Gold, &PauseMenu::OnClickCredit);
     menu.Fold();
 
-    AddUprightButton(menu.GetNode(), "pause", "ui/icon_pause", Kit::Tone::Blue)
-        .onClick.Connect(&menu, &PauseMenu::OnPausePressed);
+    Button& pause = AddUprightButton(menu.GetNode(), "pause", "ui/icon_pause", Kit::Tone::Blue);
+    pause.onClick.Connect(&menu, &PauseMenu::OnPausePressed);
+    menu.pauseButton = pause;
     return menu;
 }

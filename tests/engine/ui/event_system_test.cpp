@@ -27,6 +27,22 @@ TEST_F(EventSystemTest, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(EventSystemTest, AButtonThatSlidesFromUnderAStillFingerIsClickedUnlessItIsCoveredMeanwhile) {
+    AddButton(canvas, "under");
+    Node& sliding = AddButton(canvas, "sliding").GetNode();
+    Press({});
+    sliding.SetAnchoredPosition({-300, 0});
+    Release({});
+    EXPECT_THAT(clicks, ElementsAre("sliding"));
+
+    clicks.clear();
+    Press({-300, 0});
+    sliding.SetAnchoredPosition({});
+    canvas.AddChild("Cover").Sized(2000, 2000).Add<Image>(Color::Clear());
+    Release({-300, 0});
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
 TEST_F(EventSystemTest, WhatIsDrawnLastIsHitFirst) {
     Button& first = AddButton(canvas, "first");
     AddButton(canvas, "second");
