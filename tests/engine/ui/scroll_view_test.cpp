@@ -32,6 +32,17 @@ TEST_F(ScrollViewTest, ADragMovesTheContentAndCancelsThePress) {
     EXPECT_TRUE(clicks.empty());
 }
 
+// The content follows the finger back, so the button lies under it again at the release; a still finger that presses
+// a control which slid away must not be mistaken for this.
+TEST_F(ScrollViewTest, ADragThatComesBackToWhereItBeganClicksNothing) {
+    DragUp(300, 10);
+    for (int i = 9; i >= 0; --i)
+        Move({0, -150 + 30 * static_cast<float>(i)});
+    Release({0, -150});
+    EXPECT_NEAR(Offset(), 0, 0.1f);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ScrollViewTest, ATremblingFingerStillClicksAndSoDoesAnyWhenNothingCanScroll) {
     DragUp(8, 2);
     Release({0, -142});
