@@ -100,9 +100,9 @@ TEST_F(DailyGift, OnlyAWholeVideoDoublesIt) {
     LaunchOnDay(2);
     Play("click video\nclick skip\nwait 0.3\ncheck button claim\ncheck no button video\nclick claim\nexpect gold 30");
     Play("wait 30\nclock +86400\nmap\nclick video\nclick close\nuntil text 120\nevents\nclick claim\nexpect gold 150");
-    EXPECT_THAT(
-        Play("events").Dump(),
-        testing::HasSubstr(R"("name":"daily_gift","params":{"day":"3","number":"120","item":"coin","day_back")"));
+    EXPECT_THAT(Play("events").Dump(),
+                testing::HasSubstr(
+                    R"("name":"daily_gift","params":[["day","3"],["number","120"],["item","coin"],["day_back",)"));
 }
 
 TEST_F(DailyGift, OneLeftUnclaimedIsPaidOnceAtTheNextStart) {

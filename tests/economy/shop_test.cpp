@@ -244,8 +244,8 @@ TEST_F(OfferPopups, EachTakeReportsItsOwnParameters) {
         std::string text;
         for (const Json& event : Play("events")["events"].Items())
             if (event["name"].AsString() == "iap")
-                for (const auto& [name, value] : event["params"].Members())
-                    text += fmt::format("{}={} ", name, value.AsString());
+                for (const Json& pair : event["params"].Items())
+                    text += fmt::format("{}={} ", pair[0].AsString(), pair[1].AsString());
         return text;
     };
     Launch(21);

@@ -46,7 +46,7 @@ TEST_F(EventProgress, TheBarShowsAWindowOfMilestonesAndTicksThoseThatItPasses) {
 
         std::string marks;
         for (const Ref<GUIMark>& mark : bar.GetNode().GetAllInChildren<GUIMark>()) {
-            const bool isJumping = mark->giftBoxImage->GetNode().LocalScale() != Vec2{1, 1};
+            const bool isJumping = mark->GiftBoxRectTrans().LocalScale() != Vec2{1, 1};
             marks += isJumping ? '^' : mark->tickImage->GetNode().IsActive() ? 'x' : '-';
         }
         EXPECT_EQ(marks, c.marks);

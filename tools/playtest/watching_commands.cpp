@@ -101,9 +101,10 @@ Json ToJson(const std::vector<TapTarget>& buttons) {
 Json ToJson(const std::vector<Platform::AnalyticsEvent>& events) {
     Json array = Json::Array();
     for (const Platform::AnalyticsEvent& event : events) {
-        Json parameters = Json::Object();
+        // Pairs, as in the journal: a name may come twice.
+        Json parameters = Json::Array();
         for (const auto& [name, value] : event.parameters)
-            parameters.Set(name, std::visit([](const auto& held) { return Json(held); }, value));
+            parameters.Add(Json::Array().Add(name).Add(std::visit([](const auto& held) { return Json(held); }, value)));
         array.Add(Json::Object().Set("name", event.name).Set("params", parameters));
     }
     return array;

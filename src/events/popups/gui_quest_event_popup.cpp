@@ -18,23 +18,23 @@ constexpr float kPauseBeforeProgress = 0.25f;
 bool GUIQuestEventPopup::ConfigureData(EventInstance eventAtt, bool keepDuplicate) {
     const auto isSameKind = [&](const Entry& entry) { return entry.eventAtt->eventName == eventAtt->eventName; };
     const bool hasEntry =
-        (m_current && isSameKind(*m_current)) || std::ranges::any_of(m_remainingEventQueue, isSameKind);
+        (m_current && isSameKind(*m_current)) || std::ranges::any_of(RemainingEventQueue(), isSameKind);
     if (hasEntry && !keepDuplicate)
         return false;
-    m_remainingEventQueue.push_back({std::move(eventAtt), {}});
+    RemainingEventQueue().push_back({std::move(eventAtt), {}});
     return true;
 }
 
 void GUIQuestEventPopup::ConfigureDelegates(Callback onPressed) {
-    if (!m_remainingEventQueue.empty())
-        m_remainingEventQueue.back().onPressed = std::move(onPressed);
+    if (!RemainingEventQueue().empty())
+        RemainingEventQueue().back().onPressed = std::move(onPressed);
 }
 
 void GUIQuestEventPopup::OnShow() {
     GUIBasePopup::OnShow();
-    if (!m_current && !m_remainingEventQueue.empty()) {
-        m_current = std::move(m_remainingEventQueue.front());
-        m_remainingEventQueue.pop_front();
+    if (!m_current && !RemainingEventQueue().empty()) {
+        m_current = std::move(RemainingEventQueue().front());
+        RemainingEventQueue().pop_front();
     }
     const EventInstance eventAtt = m_current ? m_current->eventAtt : nullptr;
     const EventRemoteData* eventData = LiveEvents().GetEventByAttribute(eventAtt);
@@ -46,7 +46,7 @@ void GUIQuestEventPopup::OnShow() {
 
     Describe(*eventAtt, *eventData);
     ConfigureProgress();
-    StartRoutine(DoAnimateProgress(eventAtt->progressPoint));
+    AnimateProgress();
     ConfigureRemainingTime(eventAtt->startTime, eventAtt->duration);
 }
 
@@ -79,6 +79,10 @@ void GUIQuestEventPopup::ConfigureRemainingTime(double startTime, double duratio
 void GUIQuestEventPopup::ConfigureProgress() {
     progressController->Configure(m_current->eventAtt);
     progressController->HideMessageText();
+}
+
+void GUIQuestEventPopup::AnimateProgress() {
+    StartRoutine(DoAnimateProgress(m_current->eventAtt->progressPoint));
 }
 
 Routine GUIQuestEventPopup::DoAnimateProgress(int point) {

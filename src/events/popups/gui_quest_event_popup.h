@@ -42,8 +42,11 @@ private:
     void Describe(const EventPrefsAttribute& eventAtt, const EventRemoteData& eventData);
     void ConfigureRemainingTime(double startTime, double duration);
     void ConfigureProgress();
+    void AnimateProgress();
     Routine DoAnimateProgress(int point);
     void Answer(ActionState action);
+
+    std::deque<Entry>& RemainingEventQueue() { return m_remainingEventQueue; }
 
     std::deque<Entry> m_remainingEventQueue;
     // Until it is answered, so that it is shown again after an interruption.

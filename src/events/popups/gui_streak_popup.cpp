@@ -41,8 +41,7 @@ void GUIStreakPopup::OnShow() {
     ConfigureRemainingTime(m_eventAtt->startTime, m_eventAtt->duration);
     ConfigureProgress(*eventData);
     UpdateStreak(*eventData);
-    if (m_state != State::NORMAL)
-        StartRoutine(DoAnimateProgress(m_eventAtt->progressPoint));
+    AnimateProgress();
 
     currentStreakLevel->SetText(std::to_string(m_eventAtt->progress));
     messageText->SetText(Platform::Translate(MessageTerm(m_state)));
@@ -96,6 +95,11 @@ void GUIStreakPopup::UpdateStreak(const EventRemoteData& eventData) {
     }
     m_eventAtt->TakeCurrentMilestone(eventData);
     LiveEvents().SaveActivedEvents();
+}
+
+void GUIStreakPopup::AnimateProgress() {
+    if (m_state != State::NORMAL)
+        StartRoutine(DoAnimateProgress(m_eventAtt->progressPoint));
 }
 
 Routine GUIStreakPopup::DoAnimateProgress(int target) {

@@ -48,6 +48,7 @@ private:
     void ConfigureRemainingTime(double startTime, double duration);
     void ConfigureProgress(const EventRemoteData& eventData);
     void UpdateStreak(const EventRemoteData& eventData);
+    void AnimateProgress();
     Routine DoAnimateProgress(int target);
     void HighlightBoardStreak();
 

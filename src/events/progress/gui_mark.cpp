@@ -15,12 +15,17 @@ GUIMark& GUIMark::Build(Node& parent) {
     return mark;
 }
 
+Node& GUIMark::GiftBoxRectTrans() const {
+    return giftBoxImage->GetNode();
+}
+
 void GUIMark::Configure(Sprite giftBox) {
     markImage->SetSprite(normalMarkSprite);
     tickImage->GetNode().SetActive(false);
     m_jumpAnimation.Kill();
 
-    Node& gift = giftBoxImage->SetSprite(giftBox).GetNode().SetSize(giftBox.Size());
+    giftBoxImage->SetSprite(giftBox);
+    Node& gift = GiftBoxRectTrans().SetSize(giftBox.Size());
     if (!m_giftBoxStart)
         m_giftBoxStart = {gift.AnchoredPosition(), gift.LocalScale()};
     gift.SetAnchoredPosition(m_giftBoxStart->position).SetLocalScale(m_giftBoxStart->scale);
@@ -32,5 +37,5 @@ void GUIMark::AnimateReachTheMark() {
 }
 
 void GUIMark::AnimateGiftBox() {
-    m_jumpAnimation = GoalMotion::Jump(*this, giftBoxImage->GetNode());
+    m_jumpAnimation = GoalMotion::Jump(*this, GiftBoxRectTrans());
 }

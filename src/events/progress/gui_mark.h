@@ -14,6 +14,7 @@ public:
     void Configure(Sprite giftBox);
     void AnimateReachTheMark();
     void AnimateGiftBox();
+    Node& GiftBoxRectTrans() const;
 
     Ref<Image> markImage, giftBoxImage, tickImage;
     Sprite normalMarkSprite, highlightMarkSprite;

@@ -18,9 +18,11 @@ public:
     void Animate();
     State AnimateState() const { return m_state; }
 
+    using OnAnimateCompleted = Signal<>;
+
     Ref<Node> container;
     std::function<IQuestItemProgress&(Node& parent)> buildRow;
-    Signal<> onAnimateCompleted;
+    OnAnimateCompleted onAnimateCompleted;
 
 private:
     Routine DoAnimate();

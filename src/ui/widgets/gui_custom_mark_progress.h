@@ -12,10 +12,14 @@ public:
     void UpdateProgress(int currentPoint);
     float GetTargetProgress(int point) const;
 
-    Ref<Image> progressBar;
-    Signal<int> onPassMark;
+    // With the index of the mark.
+    using OnPassMark = Signal<int>;
     // With the first mark not yet passed, or 0 when all are.
-    Signal<int> onAnimateCompleted;
+    using OnAnimateCompleted = Signal<int>;
+
+    Ref<Image> progressBar;
+    OnPassMark onPassMark;
+    OnAnimateCompleted onAnimateCompleted;
 
 private:
     Routine DoAnimate(float target);
