@@ -129,6 +129,28 @@ TEST(LevelRules, WantAWormInSightAtTheStart) {
     }
 }
 
+// The fireball unlocks on level 5, the rocket on 8 and the lightning on 15; a drawn booster may be any of the three.
+TEST(LevelRules, WantTheBarsBoosterUnlockedFromTheFirstUnlockOn) {
+    const struct {
+        BallType offer;
+        int progress;
+        bool isLocked;
+    } kCases[]{
+        {BallType::RandomBooster, 4, false},    {BallType::BoosterRocket, 4, false},
+        {BallType::RandomBooster, 5, true},     {BallType::BoosterFireball, 5, false},
+        {BallType::BoosterRocket, 7, true},     {BallType::BoosterRocket, 8, false},
+        {BallType::RandomBooster, 14, true},    {BallType::BoosterLighting, 14, true},
+        {BallType::BoosterLighting, 15, false}, {BallType::RandomBooster, 15, false},
+    };
+    const std::shared_ptr<LevelData> level = TextBoard::ToLevel("G G R R G G G R R G G\n", BallsConfigure::Shipped());
+    for (const auto& [offer, progress, isLocked] : kCases) {
+        SCOPED_TRACE(fmt::format("{} on level {}", ToString(offer), progress));
+        level->boosterTypeInGUI = offer;
+        const std::vector<std::string> flaws = Levels::FindFlaws(*level, progress);
+        EXPECT_EQ(std::ranges::count(flaws, "the bar offers a booster that is still locked"), isLocked ? 1 : 0);
+    }
+}
+
 TEST(LookAlikes, AreBoardsOfOneOutlineAsTheyStandOrMirrored) {
     BallsConfigure& balls = BallsConfigure::Shipped();
     const auto board = [&](std::string_view text) { return TextBoard::ToLevel(text, balls); };

@@ -1,13 +1,17 @@
 #include "levels/flaws.h"
 
+#include "board/boosters/booster_inventory.h"
 #include "board/level/level_data.h"
 #include "core/array_extensions.h"
+#include "core/remote_config/remote_records.h"
+#include "core/remote_config/remote_texts.h"
 #include "core/utils.h"
 #include "levels/catalogue.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace Levels {
 namespace {
@@ -21,6 +25,33 @@ bool OnlyFalls(BallType type) {
     static constexpr std::array kKinds{ObstacleBall, PricklyBall,     DrumBall,      EggBall,       DeathBall,
                                        QuestWorm,    QuestDefeatBall, SwitchSpikeOn, SwitchSpikeOff};
     return Contains(kKinds, type);
+}
+
+// The bar's third slot holds one of these; without a booster of its own, a level has one drawn for it.
+constexpr std::array kBarBoosters{BoosterFireball, BoosterRocket, BoosterLighting};
+
+// The map level from which the bar's third slot may hold the booster, as the shipped unlock table has it.
+int UnlockLevelOf(BallType booster) {
+    static const UnlockBoosterConfigures unlocks = [] {
+        const std::span<const RemoteText> texts = RemoteText::All();
+        const RemoteText* text =
+            ArrayExtensions::FindBy(texts, &RemoteText::parser, &RemoteRecords::LoadUnlockBoosterConfig);
+        RemoteRecords records;
+        records.LoadUnlockBoosterConfig(text->DefaultText());
+        return records.unlockBoosters;
+    }();
+    const BoosterInventory inventory(booster);
+    const UnlockBoosterData* unlock =
+        unlocks.GetUnlockBoosterDataByBooster(inventory.GetBoosterIdByIndex(BoosterIndexEnum::RandomBooster));
+    // One that the table leaves out is never locked by level.
+    return unlock ? unlock->levelIndex : 1;
+}
+
+// A drawn booster is offered only once every booster that may be drawn has unlocked.
+int UnlockLevelOfOffer(BallType offer) {
+    if (offer != RandomBooster)
+        return UnlockLevelOf(offer);
+    return std::ranges::max(kBarBoosters | std::views::transform(UnlockLevelOf));
 }
 
 class Inspector {
@@ -48,9 +79,13 @@ public:
         if (m_level.targetBallType == QuestWorm)
             Require(std::ranges::any_of(targets, [&](Spot s) { return s.row >= m_level.Rows() - kRowsInSight; }),
                     "its targets start out of sight");
-        Require(Contains(std::array{BoosterFireball, BoosterRocket, BoosterLighting, RandomBooster},
-                         m_level.boosterTypeInGUI),
-                "the bar cannot offer its booster");
+        const BallType offer = m_level.boosterTypeInGUI;
+        const bool isOffered = offer == RandomBooster || Contains(kBarBoosters, offer);
+        Require(isOffered, "the bar cannot offer its booster");
+        // Before the first of them unlocks, the slot is locked whatever it holds.
+        const int firstUnlock = std::ranges::min(kBarBoosters | std::views::transform(UnlockLevelOf));
+        Require(!isOffered || m_progress < firstUnlock || UnlockLevelOfOffer(offer) <= m_progress,
+                "the bar offers a booster that is still locked");
         return m_flaws;
     }
 
