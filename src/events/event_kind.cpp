@@ -44,10 +44,7 @@ bool EventKind::HasOwnMap(std::string_view eventName) {
 }
 
 std::string EventKind::Sentence(std::string_view term, int target) {
-    std::string sentence = Platform::Translate(std::string(term));
-    for (std::size_t at; (at = sentence.find('%')) != std::string::npos;)
-        sentence.replace(at, 1, std::to_string(target));
-    return sentence;
+    return Platform::TranslateCount(term, target);
 }
 
 int EventKind::CurrentTarget(const EventRemoteData& event, const EventPrefsAttribute& instance) {

@@ -50,4 +50,27 @@ std::string Localization::Translate(std::string_view term) const {
     return std::string(term);
 }
 
+std::string Localization::TranslateCount(std::string_view term, long long count) const {
+    const std::string singular = std::string(term) + "_one";
+    std::string text = Translate(TakesSingular(m_currentLanguage, count) && HasTerm(singular) ? singular : term);
+    const std::string number = std::to_string(count);
+    for (std::size_t at = 0; (at = text.find('%', at)) != std::string::npos; at += number.size())
+        text.replace(at, 1, number);
+    return text;
+}
+
+bool Localization::TakesSingular(std::string_view language, long long count) {
+    static constexpr std::string_view kOneOnly[] = {"de", "en", "es", "it"};
+    // Brazilian Portuguese, as our table is, says "0 estrela" as French says "0 étoile".
+    static constexpr std::string_view kZeroAndOne[] = {"fr", "pt"};
+    const auto isIn = [language](const auto& languages) {
+        return std::ranges::find(languages, language) != std::end(languages);
+    };
+    if (isIn(kOneOnly))
+        return count == 1;
+    if (isIn(kZeroAndOne))
+        return count == 0 || count == 1;
+    return false;
+}
+
 } // namespace Platform

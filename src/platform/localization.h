@@ -22,6 +22,13 @@ public:
     bool HasTerm(std::string_view term) const { return m_texts.contains(term); }
     // An unknown term is logged and stands for itself.
     std::string Translate(std::string_view term) const;
+    // The term's text for that many of something, with the count in the place of each "%". Where the language says
+    // it in the singular, the text of the term with "_one" after it, when there is one.
+    std::string TranslateCount(std::string_view term, long long count) const;
+
+    // Whether the language puts a noun after that count in the singular: 1 in English, 0 and 1 in French. Languages
+    // whose nouns do not change for a count never do.
+    static bool TakesSingular(std::string_view language, long long count);
 
 private:
     bool AddTable(const std::string& language);
@@ -35,6 +42,10 @@ Localization& GetLocalization();
 
 inline std::string Translate(std::string_view term) {
     return GetLocalization().Translate(term);
+}
+
+inline std::string TranslateCount(std::string_view term, long long count) {
+    return GetLocalization().TranslateCount(term, count);
 }
 
 } // namespace Platform

@@ -24,6 +24,7 @@
 #include "level_ui/bars/gui_booster_bar.h"
 #include "level_ui/board_gui_manager.h"
 #include "level_ui/offers/offer_pieces.h"
+#include "platform/localization.h"
 #include "tutorial/gui_mini_tutorial_popup.h"
 
 namespace {
@@ -290,8 +291,7 @@ void TutorialMaskController::HandleShowMoreMoves() {
     Node& bag = Board().MoreBallsBag()->GetNode();
     EnableTouch(false);
     UseRoundHole(kBasketHoleScale);
-    ShowMessage(kMidScreen,
-                OfferPieces::Sentence(LocalizationKeyConsts::MORE_MOVES_DES, std::to_string(offer->extraBubbles)));
+    ShowMessage(kMidScreen, Platform::TranslateCount(LocalizationKeyConsts::MORE_MOVES_DES, offer->extraBubbles));
     ShowHand(bag, kHandOffset);
     ShowTutorial(bag, kDarkShadow, {}, {}, 0, [] { Board().ShowMoreMoves(); });
 }

@@ -1,5 +1,6 @@
 #include "core/audio/sound_manager.h"
 #include "economy/daily_gift/daily_gift_manager.h"
+#include "economy/daily_gift/daily_rewards_gui_popup.h"
 #include "economy/economy_test.h"
 #include "economy/money_tree/money_tree_configures.h"
 #include "engine/audio/audio_source.h"
@@ -65,6 +66,20 @@ TEST_F(DailyGift, TheBonusBoxIsCollectedOnceThoughAnotherPopupInterruptsIt) {
     DoubleTap("collect");
     GlobalUIManager::Instance().PopupManager()->AddPopup(Const::POPUP_NO_CONNECTION, PopupAction::FORCE);
     Play("click close\nuntil button shop\nexpect gold 180\nexpect booster_amount_area_exploding 2");
+}
+
+TEST_F(DailyGift, OnlyTheDaysAlreadyClaimedShowATick) {
+    LaunchOnDay(3);
+    Play("until button claim");
+    const auto ticks = [] {
+        std::string marks;
+        for (const Ref<GUIDailyItem>& tag : Node::Root().GetAllInChildren<GUIDailyItem>(true))
+            marks += tag->iconImage->GetSprite().Name() == "ui/check" ? 'v' : '.';
+        return marks;
+    };
+    EXPECT_EQ(ticks(), "vv...");
+    Play("click claim");
+    EXPECT_EQ(ticks(), "vvv..");
 }
 
 TEST_F(DailyGift, TheBonusCollectButtonGrowsInFadedInItsToneAndAnswersOnceGrown) {

@@ -1,5 +1,8 @@
 #include "economy/economy_test.h"
 #include "economy/money_tree/money_tree_configures.h"
+#include "engine/text/text.h"
+#include "map/side_menu/gui_side_menu_event_item.h"
+#include "map/side_menu/gui_side_menu_events.h"
 
 namespace {
 
@@ -46,6 +49,22 @@ TEST_F(Savings, TheTreeIconRipensAtMidnightAndTheLastMidnightEndsTheHarvest) {
          "check text 00h:01m\nuntil text Harvest");
     Play("clock +86400\nclick money_tree\nuntil text Day 3/3\nclock +86400\nclick shake\nexpect gold 60\n"
          "click close\nuntil text Start Money Tree");
+}
+
+TEST_F(Savings, TheirComingCardsInTheSideMenuSayWhatTheyGive) {
+    // With the other events, for the bank and the tree are listed only among them.
+    UseShipped("EventRemoteConfig");
+    Launch(5);
+    Play("tap events\nwait 0.5");
+    int coming = 0;
+    for (const Ref<GUISideMenu_EventItem>& entry :
+         Node::FindComponent<GUISideMenu_Events>()->container->GetAllInChildren<GUISideMenu_EventItem>()) {
+        SCOPED_TRACE(entry->descriptionText->GetText());
+        EXPECT_FALSE(entry->descriptionText->GetText().empty());
+        coming += entry->comingSoonTag->IsActive();
+    }
+    EXPECT_GE(coming, 3);
+    Play("check text Win stars to fill your piggy bank\ncheck text Shake your money tree");
 }
 
 } // namespace

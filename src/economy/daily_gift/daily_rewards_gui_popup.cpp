@@ -112,7 +112,8 @@ bool DailyRewardsGUIPopup::ShowPage() {
         const DailyGiftDay* day = gifts.GetDayByNumber(m_startDay + place + 1);
         if (!day)
             return false;
-        dayTags[place]->Configure(day->dayNumber, m_currentDay < day->dayNumber ? giftBoxSprites[place] : tickSprite);
+        // Today keeps its box until it is claimed.
+        dayTags[place]->Configure(day->dayNumber, m_currentDay <= day->dayNumber ? giftBoxSprites[place] : tickSprite);
         if (day->dayNumber == m_currentDay)
             ShowToday(*day, *dayTags[place]);
     }
@@ -240,6 +241,8 @@ void DailyRewardsGUIPopup::RewardSuccess() {
     AddBonusItems();
     OwedRewards::Forget(OwedRewards::Debt::DailyGift);
     DataManager::SaveRewardedItemData(m_listRewardedItem);
+    if (const int place = m_currentDay - m_startDay - 1; place >= 0 && place < DailyGiftManager::kDaysPerPage)
+        dayTags[place]->iconImage->SetSprite(tickSprite);
     SoundManager::Instance().PlayGotComboRewarded();
     LogEventDailyRewards(m_listRewardedItem);
 }

@@ -50,8 +50,8 @@ bool GUIBuyMovesPopup::UpdateGUI() {
 
     m_TurnConfigure = *offer;
     ballAmountText->SetText(fmt::format("+{}", offer->extraBubbles));
-    OfferPieces::ShowMessage(*descriptionText, OfferPieces::Sentence(LocalizationKeyConsts::MORE_MOVES_DES,
-                                                                     std::to_string(offer->extraBubbles)));
+    OfferPieces::ShowMessage(*descriptionText,
+                             Platform::TranslateCount(LocalizationKeyConsts::MORE_MOVES_DES, offer->extraBubbles));
     priceText->SetText(m_HasShownMoreMovesBefore ? std::to_string(offer->coinPrice)
                                                  : Platform::Translate(LocalizationKeyConsts::FREE));
     return true;

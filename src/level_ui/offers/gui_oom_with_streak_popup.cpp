@@ -6,6 +6,7 @@
 #include "economy/rewards/rewarded_item_configures.h"
 #include "level_ui/bars/gui_3_boosters_group.h"
 #include "level_ui/offers/offer_pieces.h"
+#include "platform/localization.h"
 #include "ui/kit/kit.h"
 
 #include <fmt/format.h>
@@ -59,7 +60,7 @@ bool GUIOOMWithStreakPopup::UpdateGUI() {
     m_TurnConfigure = *offer;
     coinText->SetText(std::to_string(offer->coinPrice));
     buyMovesDesText->SetText(
-        OfferPieces::Sentence(LocalizationKeyConsts::STREAK_BUY_MOVE_DES, std::to_string(offer->bubbleAmountByCoin)));
+        Platform::TranslateCount(LocalizationKeyConsts::STREAK_BUY_MOVE_DES, offer->bubbleAmountByCoin));
 
     const bool hasVideo = CanShowVideo(*offer);
     adsButtonLayout->SetActive(hasVideo);

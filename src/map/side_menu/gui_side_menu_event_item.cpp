@@ -4,6 +4,7 @@
 #include "core/logger.h"
 #include "engine/skeleton/skeleton.h"
 #include "events/event_animation_data_configures.h"
+#include "platform/localization.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -26,6 +27,15 @@ std::string_view DescriptionOf(std::string_view eventName) {
         if (name == eventName)
             return description;
     return {};
+}
+
+// The bank and the tree are listed only before they start, and say what they will give.
+std::string ComingDescriptionOf(std::string_view eventName) {
+    if (eventName == Const::RM_EVENT_NAME_PIGGY_BANK)
+        return Platform::Translate("menu_event_piggy_bank");
+    if (eventName == Const::RM_EVENT_NAME_MONEY_TREE)
+        return Platform::Translate("menu_event_money_tree");
+    return std::string(DescriptionOf(eventName));
 }
 
 } // namespace
@@ -64,7 +74,7 @@ void GUISideMenu_EventItem::Configure(EventInstance eventAtt, State state) {
     m_eventAtt = std::move(eventAtt);
     const std::string& name = m_eventAtt->eventName;
     comingSoonTag->SetActive(state == State::COMING);
-    descriptionText->SetText(DescriptionOf(name));
+    descriptionText->SetText(ComingDescriptionOf(name));
 
     background->SetSprite(name == Const::RM_EVENT_NAME_HOT_STREAK ? streakBackground : normalBackground);
     ConfigureLeftPositions();
