@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
+#include "map/hud/back_to_home.h"
 #include "platform/preferences.h"
 #include "playtest/driver.h"
 #include "ui/global/global_ui_manager.h"
@@ -339,11 +340,11 @@ void WindowIdleScreen(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-// Goes back and forth between the map and a level in a window, drawing every frame and stepping the game by the wall
-// clock as the game's own loop does, and watches what a player would see of it. Each change happens under a cover;
-// while the leaves stand closed the picture stands still, and a long wait then shows nothing. A frame in which the
-// picture moves is timed from the frame before it, and the longest of those is a stutter that can be seen; the
-// largest step that the game is given is how far an animation leaps.
+// Goes back and forth between the map and a level, and between the map and home, in a window, drawing every frame and
+// stepping the game by the wall clock as the game's own loop does, and watches what a player would see of it. Each
+// change happens under a cover; while the leaves stand closed the picture stands still, and a long wait then shows
+// nothing. A frame in which the picture moves is timed from the frame before it, and the longest of those is a stutter
+// that can be seen; the largest step that the game is given is how far an animation leaps.
 void WindowSceneChanges(benchmark::State& state) {
     constexpr int kChanges = 10;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -385,12 +386,15 @@ void WindowSceneChanges(benchmark::State& state) {
         step = clock.Next();
         driver.SetFrameSeconds(step);
     });
-    driver.RunScript("ads empty\nset SAVE_HIGHEST_LEVEL 2\nmap\nwait 1");
+    // The map's way home, behind the leaves as its button goes.
+    driver.AddCommand("home", [](Driver&, Playtest::Arguments&, Json&) { LeaveMapForHome(); });
+    driver.RunScript("ads empty\nset SAVE_HIGHEST_LEVEL 2\nset SAVE_FIRST_TIME_CLICK_PLAY 1\nmap\nwait 1");
     frames.clear();
     prepared.clear();
     for (auto _ : state)
         for (int i = 0; i < kChanges; i += 2)
-            driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1");
+            driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1\nhome\nuntil scene Home\nwait 1\ntap "
+                             "play\nuntil scene Map\nwait 1");
 
     std::vector<double> builds, firstDrawn, moving, still, steps;
     for (std::size_t i = 1; i < frames.size(); ++i) {
