@@ -1,4 +1,5 @@
 // What the real game costs, played by the driver. Run from the project's folder. The "Window" ones need a display.
+#include "app/frame_clock.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/memory.h"
 #include "engine/core/time.h"
@@ -8,8 +9,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
+#include "map/hud/back_to_home.h"
 #include "platform/preferences.h"
 #include "playtest/driver.h"
+#include "ui/global/global_ui_manager.h"
+#include "ui/global/gui_transition_screen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -164,6 +168,7 @@ public:
             m_window.Submit(list, background);
     }
     void Release(const Texture& texture) override { m_window.Release(texture); }
+    void Prepare(const Texture& texture) override { m_window.Prepare(texture); }
     void Repeat() { m_window.Submit(*m_last, Color::Black()); }
     std::size_t DrawCalls() const { return m_drawCalls; }
 
@@ -335,37 +340,83 @@ void WindowIdleScreen(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-// Goes back and forth between the map and a level in a window, drawing every frame, and times the frame that builds
-// each new scene and the first that draws it: the pages that the new scene does not name are let go in that one,
-// and those that it draws and lacks are read and uploaded.
+// Goes back and forth between the map and a level, and between the map and home, in a window, drawing every frame and
+// stepping the game by the wall clock as the game's own loop does, and watches what a player would see of it. Each
+// change happens under a cover; while the leaves stand closed the picture stands still, and a long wait then shows
+// nothing. A frame in which the picture moves is timed from the frame before it, and the longest of those is a stutter
+// that can be seen; the largest step that the game is given is how far an animation leaps.
 void WindowSceneChanges(benchmark::State& state) {
     constexpr int kChanges = 10;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Window window("bench", Playtest::Options{}.screenSize);
     Renderer renderer;
     Driver driver;
-    driver.SetDraw([&] { renderer.Draw(Node::Root(), window.Backend()); });
+    FrameClock clock;
+    std::vector<double> prepared;
+    // As the game's own loop draws.
+    driver.SetDraw([&] {
+        if (const auto start = FrameClock::Clock::now(); renderer.PrepareScene(Node::Root(), window.Backend())) {
+            clock.LeaveOut(start);
+            prepared.push_back(std::chrono::duration<double, std::milli>(FrameClock::Clock::now() - start).count());
+        }
+        renderer.Draw(Node::Root(), window.Backend());
+    });
+    const auto isStill = [] {
+        if (!GlobalUIManager::InstanceExists())
+            return false;
+        const Ref<GUITransitionScreen>& cover = GlobalUIManager::Instance().transitionScreen;
+        return cover && cover->CurrentState() == GUITransitionScreen::State::SHOW && !cover->IsMoving();
+    };
+    struct Frame {
+        double sinceLastMs;
+        double costMs;
+        float step;
+        bool isBuilt;
+        bool isStill;
+    };
+    std::vector<Frame> frames;
     std::uint64_t loads = 0;
-    bool builtLast = false;
-    std::vector<double> builds, firstDrawn, others;
+    float step = 0;
+    auto shown = std::chrono::steady_clock::now();
     driver.SetFrameTimer([&](double cost) {
         const bool built = std::exchange(loads, Scenes::LoadCount()) != loads;
-        (built ? builds : builtLast ? firstDrawn : others).push_back(cost);
-        builtLast = built;
+        const auto now = std::chrono::steady_clock::now();
+        frames.push_back({std::chrono::duration<double, std::milli>(now - std::exchange(shown, now)).count(), cost,
+                          step, built, isStill()});
+        step = clock.Next();
+        driver.SetFrameSeconds(step);
     });
-    driver.RunScript("ads empty\nset SAVE_HIGHEST_LEVEL 2\nmap\nwait 1");
-    builds.clear();
-    firstDrawn.clear();
-    others.clear();
+    // The map's way home, behind the leaves as its button goes.
+    driver.AddCommand("home", [](Driver&, Playtest::Arguments&, Json&) { LeaveMapForHome(); });
+    driver.RunScript("ads empty\nset SAVE_HIGHEST_LEVEL 2\nset SAVE_FIRST_TIME_CLICK_PLAY 1\nmap\nwait 1");
+    frames.clear();
+    prepared.clear();
     for (auto _ : state)
         for (int i = 0; i < kChanges; i += 2)
-            driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1");
+            driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1\nhome\nuntil scene Home\nwait 1\ntap "
+                             "play\nuntil scene Map\nwait 1");
+
+    std::vector<double> builds, firstDrawn, moving, still, steps;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const Frame& frame = frames[i];
+        if (frame.isBuilt)
+            builds.push_back(frame.costMs);
+        if (frames[i - 1].isBuilt)
+            firstDrawn.push_back(frame.costMs);
+        (frame.isStill && frames[i - 1].isStill ? still : moving).push_back(frame.sinceLastMs);
+        steps.push_back(frame.step * 1000.0);
+    }
     state.counters["changes"] = static_cast<double>(builds.size());
     state.counters["build_worst_ms"] = Percentile(builds, 100);
     state.counters["first_median_ms"] = Percentile(firstDrawn, 50);
     state.counters["first_worst_ms"] = Percentile(firstDrawn, 100);
-    state.counters["frame_median_ms"] = Percentile(others, 50);
-    state.counters["frame_p99_ms"] = Percentile(others, 99);
+    state.counters["prepare_median_ms"] = Percentile(prepared, 50);
+    state.counters["prepare_worst_ms"] = Percentile(prepared, 100);
+    state.counters["moving_median_ms"] = Percentile(moving, 50);
+    state.counters["moving_p99_ms"] = Percentile(moving, 99);
+    state.counters["moving_worst_ms"] = Percentile(moving, 100);
+    state.counters["still_worst_ms"] = still.empty() ? 0 : Percentile(still, 100);
+    state.counters["step_worst_ms"] = Percentile(steps, 100);
 }
 
 // The memory rows run in processes of their own, each a fresh start, so that nothing else that this program has done

@@ -1,8 +1,8 @@
+#include "app/frame_clock.h"
 #include "app/game.h"
 #include "app/message_box.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/window/window.h"
@@ -12,17 +12,11 @@
 #include <SDL_messagebox.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* kTitle = "Flumo Rescue";
-// After a stall the game goes on from where it was instead of leaping ahead.
-constexpr float kLongestFrame = 0.1f;
 
 // The system's message box is set in a font of its own, which keeps within these many pixels a character and a
 // line, and is as large as its text and its button need. It is kept to three quarters of the screen.
@@ -59,23 +53,23 @@ void Run() {
     window.onQuit.Connect(&listener, [] { Engine::World::Current().Quit(); });
 
     Engine::Renderer renderer;
+    FrameClock clock;
     const auto draw = [&] {
-        if (window.IsVisible())
-            renderer.Draw(Engine::Node::Root(), window.Backend());
+        if (!window.IsVisible())
+            return;
+        // A new scene is built under a cover. Its pages are read before its first frame is drawn, and the game is not
+        // given that time, so that nothing leaps when the cover opens.
+        if (const auto start = FrameClock::Clock::now(); renderer.PrepareScene(Engine::Node::Root(), window.Backend()))
+            clock.LeaveOut(start);
+        renderer.Draw(Engine::Node::Root(), window.Backend());
     };
 
-    Clock::time_point previous = Clock::now();
-    Clock::time_point due = previous;
     while (!game.WantsQuit()) {
-        const Clock::time_point now = Clock::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
         window.PumpEvents();
-        game.Frame(std::min(elapsed.count(), kLongestFrame), draw);
+        game.Frame(clock.Next(), draw);
         if (const std::optional<std::string> warning = game.TakeSaveWarning())
             ShowMessage(SDL_MESSAGEBOX_WARNING, *warning);
-
-        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate(), now);
-        std::this_thread::sleep_until(due);
+        clock.Pace();
     }
 }
 

@@ -41,13 +41,10 @@ Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string&
 
 const Texture& SpriteRecord::Negative() const {
     if (!negative) {
-        std::vector<Rgba> pixels;
-        // Only the sprite's own pixels are wanted, so a page that is not loaded is not kept.
-        page->UsePixels([&](const Rgba* rows, int rowLength) {
-            for (int y = region.y; y < region.y + region.height; ++y)
-                for (int x = region.x; x < region.x + region.width; ++x)
-                    pixels.emplace_back().fill(255 - rows[y * rowLength + x].back());
-        });
+        // Only the sprite's own pixels are wanted, so a page that is not loaded is neither kept nor read whole.
+        std::vector<Rgba> pixels = page->ReadRegion(region);
+        for (Rgba& pixel : pixels)
+            pixel.fill(255 - pixel.back());
         negative = std::make_unique<Texture>(region.width, region.height);
         negative->Write({0, 0, region.width, region.height}, pixels);
     }

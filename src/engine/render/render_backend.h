@@ -19,6 +19,8 @@ public:
     virtual void Submit(const DrawList& list, Color background) = 0;
     // Lets go of the back end's own copy of a texture, if it has one; it is made again when the texture is drawn.
     virtual void Release(const Texture& /*texture*/) {}
+    // Makes its own copy of a texture now rather than in the frame that first draws it.
+    virtual void Prepare(const Texture& /*texture*/) {}
 };
 
 // Draws nothing and counts what the last frame would have cost.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -33,19 +34,21 @@ Role RoleOf(const Component& component) {
 } // namespace
 
 void Renderer::Draw(const Node& root, RenderBackend& backend) {
-    // The old scene is gone and the new one has started, and nothing of it has been drawn yet.
-    if (const std::uint64_t loads = Scenes::LoadCount(); loads != m_sceneLoads) {
-        m_sceneLoads = loads;
-        ReleaseUnusedPages(root, backend);
-    }
+    // A scene's first frame has been laid out already to find what it shows.
+    if (!PrepareScene(root, backend) && !std::exchange(m_listIsPrepared, false))
+        BuildList(root, backend);
+    m_listIsPrepared = false;
+    const Ref<Camera> camera = Camera::Main();
+    backend.Submit(m_list, camera ? camera->Background() : Color::Black());
+}
+
+void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
     m_list.BeginFrame(Camera::MainView(), backend.FrameSize());
     for (const Item& item : Collect(root)) {
         m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
         Guard("Draw", item.drawable, [&] { item.drawable->Draw(m_list); });
     }
     m_list.EndFrame();
-    const Ref<Camera> camera = Camera::Main();
-    backend.Submit(m_list, camera ? camera->Background() : Color::Black());
 }
 
 const std::vector<Renderer::Item>& Renderer::Collect(const Node& root) {
@@ -81,7 +84,10 @@ void Renderer::Visit(const Node& node, DrawState state, float depth) {
         Visit(node.Child(child), state, depth);
 }
 
-void Renderer::ReleaseUnusedPages(const Node& root, RenderBackend& backend) {
+bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
+    if (const std::uint64_t loads = Scenes::LoadCount(); loads == m_sceneLoads)
+        return false;
+    m_sceneLoads = Scenes::LoadCount();
     std::vector<const Texture*> used;
     std::vector<const Node*> nodes{&root};
     while (!nodes.empty()) {
@@ -94,6 +100,7 @@ void Renderer::ReleaseUnusedPages(const Node& root, RenderBackend& backend) {
             nodes.push_back(&node.Child(child));
     }
     std::ranges::sort(used);
+    // What goes comes first, so that the pages that come never share the memory with those that go.
     Atlas::ForEachPage([&](const Texture& page) {
         if (!std::ranges::binary_search(used, &page)) {
             page.Unload();
@@ -101,6 +108,13 @@ void Renderer::ReleaseUnusedPages(const Node& root, RenderBackend& backend) {
         }
     });
     ReturnFreedMemory();
+    // Only what the first frame draws: a hidden popup's page is read when it opens, as before.
+    BuildList(root, backend);
+    m_listIsPrepared = true;
+    for (const Batch& batch : m_list.Batches())
+        if (batch.texture->IsFromFile())
+            backend.Prepare(*batch.texture);
+    return true;
 }
 
 void Renderer::SaveScreenshot(const Node& root, const std::filesystem::path& file) {

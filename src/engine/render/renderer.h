@@ -25,6 +25,10 @@ public:
 
     // Draws everything below `root` as the main camera sees it.
     void Draw(const Node& root, RenderBackend& backend);
+    // Once after each change of scene, before its first frame is drawn: lets go of the atlas pages that nothing below
+    // `root` names, in memory and in the back end, and has the back end make ready the pages of what that frame shows.
+    // Answers whether it did that now. A loop that calls it itself can keep that time out of the game's next step.
+    bool PrepareScene(const Node& root, RenderBackend& backend);
 
     // The enabled, not wholly transparent drawables below `root`, from back to front.
     const std::vector<Item>& Collect(const Node& root);
@@ -34,12 +38,12 @@ public:
 
 private:
     void Visit(const Node& node, DrawState state, float depth);
-    // Lets go of the atlas pages that nothing below `root` draws from, in memory and in the back end.
-    static void ReleaseUnusedPages(const Node& root, RenderBackend& backend);
+    void BuildList(const Node& root, const RenderBackend& backend);
 
     std::vector<Item> m_items;
     DrawList m_list;
     std::optional<std::uint64_t> m_sceneLoads;
+    bool m_listIsPrepared = false;
 };
 
 } // namespace Engine

@@ -4,10 +4,66 @@
 #include "engine/render/sdl_ptr.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Engine {
+namespace {
+
+std::uint8_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+// Decodes a PNG a row at a time and keeps only the rows and columns of `region`, premultiplied, so that a small
+// piece of a large page costs a row of it and not the whole. False where the file is not a plain PNG of that size;
+// libpng then has said why on the standard error.
+bool ReadPngRegion(const std::filesystem::path& file, int width, int height, const PixelRect& region, Rgba* out) {
+    std::FILE* input = std::fopen(file.c_str(), "rb");
+    if (!input)
+        return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    // Set after the jump point and freed after a jump back to it.
+    png_bytep volatile row = nullptr;
+    volatile bool isRead = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, input);
+        png_read_info(png, info);
+        if (static_cast<int>(png_get_image_width(png, info)) == width &&
+            static_cast<int>(png_get_image_height(png, info)) == height &&
+            png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            row = static_cast<png_bytep>(std::malloc(png_get_rowbytes(png, info)));
+            for (int y = 0; row && y < region.y + region.height; ++y) {
+                png_read_row(png, row, nullptr);
+                if (y < region.y)
+                    continue;
+                const png_bytep in = row + static_cast<std::ptrdiff_t>(region.x) * 4;
+                Rgba* line = out + static_cast<std::ptrdiff_t>(y - region.y) * region.width;
+                for (int x = 0; x < region.width; ++x) {
+                    const png_bytep pixel = in + static_cast<std::ptrdiff_t>(x) * 4;
+                    line[x] = {Premultiplied(pixel[0], pixel[3]), Premultiplied(pixel[1], pixel[3]),
+                               Premultiplied(pixel[2], pixel[3]), pixel[3]};
+                }
+            }
+            isRead = row != nullptr;
+        }
+    }
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    std::free(row);
+    std::fclose(input);
+    return isRead;
+}
+
+} // namespace
 
 Texture::Texture(int width, int height) : m_width(width), m_height(height), m_rowVersions(height) {}
 
@@ -30,6 +86,18 @@ void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength
         use(static_cast<const Rgba*>(image->pixels), image->pitch / static_cast<int>(sizeof(Rgba)));
     else
         use(Pixels().data(), m_width);
+}
+
+std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {
+    std::vector<Rgba> pixels(static_cast<std::size_t>(region.width) * region.height);
+    if (IsFromFile() && !IsLoaded() && ReadPngRegion(m_file, m_width, m_height, region, pixels.data()))
+        return pixels;
+    UsePixels([&](const Rgba* rows, int rowLength) {
+        for (int y = 0; y < region.height; ++y)
+            std::copy_n(rows + static_cast<std::ptrdiff_t>(region.y + y) * rowLength + region.x, region.width,
+                        pixels.begin() + static_cast<std::ptrdiff_t>(y) * region.width);
+    });
+    return pixels;
 }
 
 void Texture::Load() const {

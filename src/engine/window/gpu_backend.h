@@ -20,6 +20,7 @@ public:
     Vec2 FrameSize() const override;
     void Submit(const DrawList& list, Color background) override;
     void Release(const Texture& texture) override;
+    void Prepare(const Texture& texture) override { Uploaded(texture); }
 
     // After the card has lost them: they are uploaded again as they are drawn.
     void ForgetTextures() { m_uploads.clear(); }

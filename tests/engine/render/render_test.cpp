@@ -341,6 +341,29 @@ TEST_F(RenderTest, APageThatTheNewSceneDoesNotNameIsLetGoAndReadAgainWhenDrawn) 
     EXPECT_TRUE(std::ranges::equal(picture.Pixels(), board));
 }
 
+TEST_F(RenderTest, AMasksNegativeReadsOnlyItsOwnRowsOfAPageThatIsNotLoaded) {
+    const Sprite mask = Sprite::Load("tutorial/count_2");
+    const Texture& page = *mask.Page();
+    page.Unload();
+    const std::uint32_t loads = page.Loads();
+    const Texture& negative = mask.Record().Negative();
+    EXPECT_EQ(page.Loads(), loads);
+    EXPECT_FALSE(page.IsLoaded());
+
+    const PixelRect& region = mask.Record().region;
+    const std::span<const Rgba> whole = page.Pixels();
+    int opaque = 0;
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x) {
+            const std::uint8_t alpha = whole[(region.y + y) * page.Width() + region.x + x].back();
+            opaque += alpha == 255;
+            Rgba expected;
+            expected.fill(255 - alpha);
+            ASSERT_EQ(negative.Pixels()[y * region.width + x], expected) << x << ", " << y;
+        }
+    EXPECT_GT(opaque, 0);
+}
+
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
     const Atlas atlas("ui");
     const SpriteRecord* panel = atlas.Find("panel_wood");

@@ -102,4 +102,34 @@ TEST_F(GpuBackendTest, AnUploadedPageGivesUpItsPixelsUntilAScreenshotReadsThemAg
     EXPECT_FALSE(page.IsLoaded());
 }
 
+TEST_F(GpuBackendTest, WhatANewSceneShowsIsUploadedBeforeItIsFirstDrawnAndOnlyOnce) {
+    camera.GetNode().KeepAcrossScenes();
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    const Sprite tree = Sprite::Load("map/apple_tree");
+    const Sprite count = Sprite::Load("tutorial/count_2");
+    Scenes::Register("board", [&] {
+        Node::Create("ball").Add<SpriteRenderer>(ball).SetSize({120, 120});
+        // Hidden, but there to be shown at any moment.
+        Node::Create("count").SetActive(false).Add<SpriteRenderer>(count).SetSize({120, 120});
+    });
+    Scenes::Register("map", [&] { Node::Create("tree").Add<SpriteRenderer>(tree).SetSize({120, 120}); });
+
+    Scenes::Load("map");
+    Step();
+    renderer.Draw(Node::Root(), gpu);
+    ASSERT_TRUE(gpu.HasUploaded(*tree.Page()));
+
+    Scenes::Load("board");
+    Step();
+    const std::uint32_t loads = ball.Page()->Loads();
+    EXPECT_TRUE(renderer.PrepareScene(Node::Root(), gpu));
+    EXPECT_TRUE(gpu.HasUploaded(*ball.Page()));
+    EXPECT_EQ(ball.Page()->Loads(), loads + 1);
+    // A hidden sprite's page is kept in memory if it is there, but is read only when it is shown.
+    EXPECT_FALSE(gpu.HasUploaded(*count.Page()) || gpu.HasUploaded(*tree.Page()));
+    EXPECT_FALSE(renderer.PrepareScene(Node::Root(), gpu));
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_EQ(ball.Page()->Loads(), loads + 1);
+}
+
 } // namespace
