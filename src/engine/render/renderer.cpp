@@ -119,7 +119,10 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
 
 void Renderer::SaveScreenshot(const Node& root, const std::filesystem::path& file) {
     SoftwareBackend picture(static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height()));
-    Renderer().Draw(root, picture);
+    // A picture is no scene change: the pages that the live renderer holds stay as they are.
+    Renderer renderer;
+    renderer.m_sceneLoads = Scenes::LoadCount();
+    renderer.Draw(root, picture);
     picture.SavePng(file);
 }
 

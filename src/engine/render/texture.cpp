@@ -82,10 +82,13 @@ void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength
         use(Pixels().data(), m_width);
         return;
     }
-    if (const SdlPtr<SDL_Surface> image = ReadFile())
+    if (const SdlPtr<SDL_Surface> image = ReadFile()) {
         use(static_cast<const Rgba*>(image->pixels), image->pitch / static_cast<int>(sizeof(Rgba)));
-    else
-        use(Pixels().data(), m_width);
+        return;
+    }
+    // ReadFile has named the file; reading it once more would only say so again. Clear, as a page that cannot be read.
+    const std::vector<Rgba> clear(static_cast<std::size_t>(m_width) * m_height);
+    use(clear.data(), m_width);
 }
 
 std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {

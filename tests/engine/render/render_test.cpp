@@ -339,6 +339,12 @@ TEST_F(RenderTest, APageThatTheNewSceneDoesNotNameIsLetGoAndReadAgainWhenDrawn) 
     EXPECT_EQ(ball.Page()->Loads(), ballLoads + 1);
     EXPECT_FALSE(tree.Page()->IsLoaded());
     EXPECT_TRUE(std::ranges::equal(picture.Pixels(), board));
+
+    // A screenshot is no scene change: it lets go of nothing.
+    ASSERT_FALSE(tree.Page()->Pixels().empty());
+    const TempFolder folder;
+    Renderer::SaveScreenshot(Node::Root(), folder.Path() / "shot.png");
+    EXPECT_TRUE(tree.Page()->IsLoaded());
 }
 
 TEST_F(RenderTest, AMasksNegativeReadsOnlyItsOwnRowsOfAPageThatIsNotLoaded) {

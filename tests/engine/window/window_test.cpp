@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture_test.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/window/gpu_backend.h"
 #include "engine/window/window.h"
+#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 #include <SDL.h>
@@ -130,6 +132,28 @@ TEST_F(GpuBackendTest, WhatANewSceneShowsIsUploadedBeforeItIsFirstDrawnAndOnlyOn
     EXPECT_FALSE(renderer.PrepareScene(Node::Root(), gpu));
     renderer.Draw(Node::Root(), gpu);
     EXPECT_EQ(ball.Page()->Loads(), loads + 1);
+}
+
+// A page whose file has gone by the time the card needs it again is drawn clear, with one error that names the file.
+TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenUploadedAgain) {
+    const TempFolder folder;
+    const Texture& shipped = *Sprite::Load("board/ball_blue").Page();
+    const std::filesystem::path file = folder.Path() / "page.png";
+    std::filesystem::copy_file(shipped.File(), file);
+    const Texture page(shipped.Width(), shipped.Height(), file);
+    const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}, nullptr};
+    Node::Create("dot").At(20, 20).Add<SpriteRenderer>(Sprite(dot)).SetSize({10, 10});
+    renderer.Draw(Node::Root(), gpu);
+    ASSERT_TRUE(gpu.HasUploaded(page));
+
+    std::filesystem::remove(file);
+    gpu.Release(page);
+    const Log::Capture errors;
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_TRUE(gpu.HasUploaded(page));
+    EXPECT_FALSE(page.IsLoaded());
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_TRUE(errors.Contains(file.string()));
 }
 
 } // namespace
