@@ -15,6 +15,10 @@ constexpr int Narrow(std::int64_t value) {
 constexpr int Add(int a, int b) {
     return Narrow(std::int64_t{a} + b);
 }
+// A counter of the player's: never below 0, and at most what an int holds.
+constexpr int AddToCounter(int counter, int amount) {
+    return std::max(0, Add(counter, amount));
+}
 constexpr int Multiply(int a, int b) {
     return Narrow(std::int64_t{a} * b);
 }

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -58,7 +57,7 @@ void EventPrefsAttribute::TakeCurrentMilestone(const EventRemoteData& event) {
 }
 
 void EventPrefsAttribute::AddPoints(int points) {
-    progressPoint = std::max(0, Saturating::Add(progressPoint, points));
+    progressPoint = Saturating::AddToCounter(progressPoint, points);
 }
 
 std::string EventPrefsAttribute::ToRecord() const {

@@ -4,8 +4,6 @@
 #include "core/saturating.h"
 #include "platform/preferences.h"
 
-#include <algorithm>
-
 using Platform::GetPreferences;
 
 namespace PlayerPrefUtils {
@@ -18,7 +16,7 @@ void SetInt(std::string_view key, int value) {
 }
 
 int AddInt(std::string_view key, int amount) {
-    const int sum = std::max(0, Saturating::Add(GetInt(key), amount));
+    const int sum = Saturating::AddToCounter(GetInt(key), amount);
     SetInt(key, sum);
     return sum;
 }

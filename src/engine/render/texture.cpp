@@ -131,7 +131,7 @@ SdlPtr<SDL_Surface> Texture::ReadFile() const {
         auto* pixel = static_cast<std::uint8_t*>(image->pixels) + y * image->pitch;
         for (int x = 0; x < m_width; ++x, pixel += sizeof(Rgba))
             for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+                pixel[channel] = Premultiplied(pixel[channel], pixel[3]);
     }
     return image;
 }
