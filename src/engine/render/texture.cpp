@@ -63,12 +63,24 @@ bool ReadPngRegion(const std::filesystem::path& file, int width, int height, con
     return isRead;
 }
 
+// Copies `region`'s pixels, row by row, onto a page `width` pixels wide.
+void Paste(const PixelRect& region, const Rgba* pixels, Rgba* page, int width) {
+    for (int row = 0; row < region.height; ++row)
+        std::copy_n(pixels + static_cast<std::ptrdiff_t>(row) * region.width, region.width,
+                    page + static_cast<std::ptrdiff_t>(region.y + row) * width + region.x);
+}
+
 } // namespace
 
 Texture::Texture(int width, int height) : m_width(width), m_height(height), m_rowVersions(height) {}
 
 Texture::Texture(int width, int height, std::filesystem::path file) : Texture(width, height) {
     m_file = std::move(file);
+}
+
+Texture::~Texture() {
+    if (m_keeper)
+        m_keeper->Forget(*this);
 }
 
 std::span<const Rgba> Texture::Pixels() const {
@@ -78,8 +90,13 @@ std::span<const Rgba> Texture::Pixels() const {
 }
 
 void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength)>& use) const {
-    if (IsLoaded() || !IsFromFile()) {
+    if (IsLoaded() || (!IsFromFile() && !m_keeper)) {
         use(Pixels().data(), m_width);
+        return;
+    }
+    if (m_keeper) {
+        const std::vector<Rgba> pixels = Kept();
+        use(pixels.data(), m_width);
         return;
     }
     if (const SdlPtr<SDL_Surface> image = ReadFile()) {
@@ -104,12 +121,28 @@ std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {
 }
 
 void Texture::Load() const {
+    if (m_keeper) {
+        m_pixels = Kept();
+        std::vector<Written>().swap(m_pending);
+        return;
+    }
     const SdlPtr<SDL_Surface> image = IsFromFile() ? ReadFile() : nullptr;
     m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
     if (image)
         for (int y = 0; y < m_height; ++y)
             std::copy_n(static_cast<const Rgba*>(image->pixels) + y * image->pitch / sizeof(Rgba), m_width,
                         m_pixels.begin() + y * m_width);
+}
+
+std::vector<Rgba> Texture::Kept() const {
+    std::vector<Rgba> pixels(static_cast<std::size_t>(m_width) * m_height);
+    if (!m_keeper->ReadBack(*this, pixels)) {
+        Log::Error("Cannot read back a texture of {} x {}", m_width, m_height);
+        std::ranges::fill(pixels, Rgba{});
+    }
+    for (const Written& written : m_pending)
+        Paste(written.region, written.pixels.data(), pixels.data(), m_width);
+    return pixels;
 }
 
 SdlPtr<SDL_Surface> Texture::ReadFile() const {
@@ -142,15 +175,32 @@ void Texture::Unload() const {
         std::vector<Rgba>().swap(m_pixels);
 }
 
+void Texture::GiveUpPixels(PixelKeeper& keeper) const {
+    if (IsFromFile())
+        return;
+    if (m_keeper && m_keeper != &keeper)
+        m_keeper->Forget(*this);
+    m_keeper = &keeper;
+    std::vector<Rgba>().swap(m_pixels);
+    std::vector<Written>().swap(m_pending);
+}
+
+void Texture::TakeBack() const {
+    if (m_keeper && !IsLoaded())
+        Load();
+    m_keeper = nullptr;
+}
+
 void Texture::Write(const PixelRect& region, std::span<const Rgba> pixels) {
-    if (!IsLoaded())
+    if (!IsLoaded() && !m_keeper)
         Load();
     ++m_version;
-    for (int row = 0; row < region.height; ++row) {
-        std::copy_n(pixels.begin() + row * region.width, region.width,
-                    m_pixels.begin() + (region.y + row) * m_width + region.x);
+    if (IsLoaded())
+        Paste(region, pixels.data(), m_pixels.data(), m_width);
+    else
+        m_pending.push_back({region, {pixels.begin(), pixels.end()}});
+    for (int row = 0; row < region.height; ++row)
         m_rowVersions[region.y + row] = m_version;
-    }
 }
 
 PixelRect Texture::ChangedSince(std::uint32_t version) const {

@@ -47,6 +47,22 @@ std::unique_ptr<GpuBackend> GpuBackend::Create(SDL_Window& window, Vec2 screenSi
 GpuBackend::GpuBackend(SdlPtr<SDL_Renderer> renderer, Vec2 screenSize)
     : m_renderer(std::move(renderer)), m_screenSize(screenSize) {}
 
+GpuBackend::~GpuBackend() {
+    HandBackKeptPixels();
+}
+
+void GpuBackend::ForgetTextures() {
+    HandBackKeptPixels();
+    m_uploads.clear();
+}
+
+// Before the card's copies go, the textures that gave up their pixels to them read back what the card still has.
+void GpuBackend::HandBackKeptPixels() {
+    for (const auto& [texture, upload] : m_uploads)
+        if (upload.keepsPixels)
+            texture->TakeBack();
+}
+
 Vec2 GpuBackend::FrameSize() const {
     const SDL_Rect viewport = Viewport();
     return Vec2(viewport.w, viewport.h);
@@ -103,6 +119,7 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
         }
         SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
         SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+        upload.canReadBack = !texture.IsFromFile() && ReadCard(*upload.texture, nullptr);
     }
     if (upload.texture && (isNew || upload.version != texture.Version())) {
         constexpr int kBytes = sizeof(Rgba);
@@ -110,6 +127,12 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
             texture.UsePixels([&](const Rgba* rows, int rowLength) {
                 SDL_UpdateTexture(upload.texture.get(), nullptr, rows, rowLength * kBytes);
             });
+        } else if (texture.Keeper() == this && !texture.IsLoaded()) {
+            // The card has the rest, so what was written since is sent alone.
+            for (const Texture::Written& written : texture.Pending()) {
+                const SDL_Rect region = ToSdl(written.region);
+                SDL_UpdateTexture(upload.texture.get(), &region, written.pixels.data(), region.w * kBytes);
+            }
         } else {
             const SDL_Rect rows = ToSdl(texture.ChangedSince(upload.version));
             SDL_UpdateTexture(upload.texture.get(), &rows, &texture.Pixels()[rows.y * texture.Width()],
@@ -123,11 +146,53 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
             m_gaveUpPixels = true;
         }
     }
+    // The card has every write; a picture read again, for a screenshot say, is given up again as it is drawn.
+    if (upload.canReadBack && (texture.IsLoaded() || !texture.Pending().empty())) {
+        m_gaveUpPixels = m_gaveUpPixels || texture.IsLoaded();
+        texture.GiveUpPixels(*this);
+        upload.keepsPixels = true;
+    }
     return upload.texture.get();
 }
 
 void GpuBackend::Release(const Texture& texture) {
+    if (const auto found = m_uploads.find(&texture); found != m_uploads.end() && found->second.keepsPixels)
+        texture.TakeBack();
     m_uploads.erase(&texture);
+}
+
+bool GpuBackend::ReadBack(const Texture& texture, std::span<Rgba> pixels) const {
+    const auto found = m_uploads.find(&texture);
+    return found != m_uploads.end() && found->second.canReadBack &&
+           pixels.size() == static_cast<std::size_t>(texture.Width()) * texture.Height() &&
+           ReadCard(*found->second.texture, pixels.data());
+}
+
+bool GpuBackend::ReadCard(SDL_Texture& texture, Rgba* pixels) const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl")
+        return false;
+    const auto getImage = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
+    const auto setStore = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+    const auto getError = reinterpret_cast<decltype(&glGetError)>(SDL_GL_GetProcAddress("glGetError"));
+    Vec2 uvRange{};
+    if (!getImage || !setStore || !getError || SDL_GL_BindTexture(&texture, &uvRange.x, &uvRange.y) != 0)
+        return false;
+    // Any other range means a padded or rectangle texture.
+    bool isRead = uvRange == Vec2(1);
+    if (isRead && pixels) {
+        // Errors that came before are not this read's.
+        for (int earlier = 0; earlier < 8 && getError() != GL_NO_ERROR; ++earlier) {
+        }
+        // SDL leaves its own row length behind when it reads the window.
+        for (const GLenum name : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS})
+            setStore(name, 0);
+        setStore(GL_PACK_ALIGNMENT, 4);
+        getImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        isRead = getError() == GL_NO_ERROR;
+    }
+    SDL_GL_UnbindTexture(&texture);
+    return isRead;
 }
 
 // In a small window a ball is a third of its art's size, and bilinear filtering alone makes its edge crawl. SDL has no

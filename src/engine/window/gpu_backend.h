@@ -9,32 +9,47 @@
 
 namespace Engine {
 
-// Shows frames in a window through the graphics card, one SDL_RenderGeometry call to a batch.
-class GpuBackend : public RenderBackend {
+// Shows frames in a window through the graphics card, one SDL_RenderGeometry call to a batch. Where SDL draws through
+// OpenGL, the card's copy of a texture written in memory is read back when the pixels are needed, so the texture gives
+// them up once they are uploaded.
+class GpuBackend : public RenderBackend, public PixelKeeper {
 public:
     // Null where there is no accelerated renderer that can blend premultiplied colours.
     static std::unique_ptr<GpuBackend> Create(SDL_Window& window, Vec2 screenSize);
 
     GpuBackend(SdlPtr<SDL_Renderer> renderer, Vec2 screenSize);
+    GpuBackend(const GpuBackend&) = delete;
+    GpuBackend& operator=(const GpuBackend&) = delete;
+    // Hands back the pixels that it keeps.
+    ~GpuBackend() override;
 
     Vec2 FrameSize() const override;
     void Submit(const DrawList& list, Color background) override;
     void Release(const Texture& texture) override;
     void Prepare(const Texture& texture) override { Uploaded(texture); }
 
+    bool ReadBack(const Texture& texture, std::span<Rgba> pixels) const override;
+    void Forget(const Texture& texture) override { m_uploads.erase(&texture); }
+
     // After the card has lost them: they are uploaded again as they are drawn.
-    void ForgetTextures() { m_uploads.clear(); }
+    void ForgetTextures();
     bool HasUploaded(const Texture& texture) const { return m_uploads.contains(&texture); }
 
 private:
     struct Upload {
         SdlPtr<SDL_Texture> texture;
         std::uint32_t version = 0;
+        bool canReadBack = false;
+        // The texture has given up its pixels to this card.
+        bool keepsPixels = false;
     };
 
     SDL_Rect Viewport() const;
     SDL_Texture* Uploaded(const Texture& texture);
     void AddHalfSizeLevel(SDL_Texture& texture) const;
+    // Reads the card's copy into `pixels`, or with none only tells whether it could.
+    bool ReadCard(SDL_Texture& texture, Rgba* pixels) const;
+    void HandBackKeptPixels();
 
     SdlPtr<SDL_Renderer> m_renderer;
     Vec2 m_screenSize;

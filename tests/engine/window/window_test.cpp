@@ -5,12 +5,17 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text.h"
 #include "engine/window/gpu_backend.h"
 #include "engine/window/window.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 
 #include <SDL.h>
+
+#include <fstream>
+#include <sstream>
 
 using namespace Engine;
 
@@ -154,6 +159,157 @@ TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenUploadedAgain) {
     EXPECT_FALSE(page.IsLoaded());
     ASSERT_EQ(errors.Lines().size(), 1u);
     EXPECT_TRUE(errors.Contains(file.string()));
+}
+
+// The graphics card's back end where SDL draws through OpenGL, here on SDL's display in memory with OpenGL drawn by the
+// processor, as on a virtual display. Skipped where there is no OpenGL.
+class OpenGlBackendTest : public PictureTest {
+protected:
+    OpenGlBackendTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+        isVideoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (isVideoUp)
+            window.reset(SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        SdlPtr<SDL_Renderer> renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)
+                                             : nullptr);
+        SDL_RendererInfo info{};
+        if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl")
+            gpu.emplace(std::move(renderer), Screen::Size());
+    }
+    ~OpenGlBackendTest() override {
+        gpu.reset();
+        window.reset();
+        if (isVideoUp)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
+    void SetUp() override {
+        if (!gpu)
+            GTEST_SKIP() << "no OpenGL: " << SDL_GetError();
+    }
+
+    bool isVideoUp = false;
+    SdlPtr<SDL_Window> window;
+    std::optional<GpuBackend> gpu;
+};
+
+TEST_F(OpenGlBackendTest, AWrittenTextureHoldsOnlyWhatTheCardHasNotTakenAndGetsAllBackExactly) {
+    constexpr int kSide = 64;
+    Texture page(kSide, kSide);
+    std::vector<Rgba> expected(kSide * kSide);
+    const auto write = [&](const PixelRect& cell, Rgba color) {
+        page.Write(cell, std::vector(static_cast<std::size_t>(cell.width) * cell.height, color));
+        for (int y = cell.y; y < cell.y + cell.height; ++y)
+            std::fill_n(expected.begin() + y * kSide + cell.x, cell.width, color);
+    };
+    write({2, 3, 10, 7}, kRed);
+    gpu->Prepare(page);
+    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_EQ(page.Keeper(), &*gpu);
+    EXPECT_TRUE(std::ranges::equal(page.ReadRegion({0, 0, kSide, kSide}), expected));
+    EXPECT_FALSE(page.IsLoaded()) << "read for that alone";
+
+    // On rows of the first cell but beside it, so rows sent whole from what is pending would clear it on the card.
+    write({20, 5, 8, 8}, kGreen);
+    write({0, 40, kSide, 3}, {10, 20, 30, 40});
+    write({22, 6, 2, 2}, kBlue);
+    EXPECT_EQ(page.Pending().size(), 3u);
+    gpu->Prepare(page);
+    EXPECT_TRUE(page.Pending().empty());
+    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_TRUE(std::ranges::equal(page.Pixels(), expected));
+    // Read again, the pixels stay for whoever asked until the card has taken what is written next.
+    write({30, 30, 4, 4}, kWhite);
+    EXPECT_TRUE(page.IsLoaded());
+    gpu->Prepare(page);
+    EXPECT_FALSE(page.IsLoaded());
+
+    {
+        Texture gone(8, 8);
+        gone.Write({0, 0, 8, 8}, std::vector(64, kRed));
+        gpu->Prepare(gone);
+        ASSERT_EQ(gone.Keeper(), &*gpu);
+    }
+    // A texture that goes first is forgotten; a back end that goes first hands back what it keeps.
+    EXPECT_TRUE(gpu->HasUploaded(page));
+    write({50, 50, 3, 3}, kGreen);
+    gpu.reset();
+    EXPECT_EQ(page.Keeper(), nullptr);
+    EXPECT_TRUE(page.IsLoaded());
+    EXPECT_TRUE(std::ranges::equal(page.Pixels(), expected));
+}
+
+TEST_F(OpenGlBackendTest, AScreenshotOfTextIsTheSameBeforeAndAfterTheCardTakesItsPage) {
+    // Keeps the textures of the last frame.
+    struct Recorder : NullBackend {
+        void Submit(const DrawList& list, Color background) override {
+            NullBackend::Submit(list, background);
+            textures.clear();
+            for (const Batch& batch : list.Batches())
+                textures.push_back(batch.texture);
+        }
+        std::vector<const Texture*> textures;
+    };
+    const TempFolder folder;
+    const auto shot = [&](const std::string& name) {
+        Renderer::SaveScreenshot(Node::Root(), folder.Path() / name);
+        std::ostringstream bytes;
+        bytes << std::ifstream(folder.Path() / name, std::ios::binary).rdbuf();
+        return bytes.str();
+    };
+    Node& canvas = Canvas();
+    canvas.AddChild("title").At(90, 200).Sized(170, 80).Add<Text>("Flumo Rescue!", 37).SetOutline({0, 0, 0}, 3);
+    canvas.AddChild("count").At(90, 100).Sized(170, 80).Add<Text>("x 1,234", 41);
+    const std::string before = shot("before.png");
+    Recorder recorder;
+    renderer.Draw(Node::Root(), recorder);
+    ASSERT_EQ(recorder.textures.size(), 1u);
+    const Texture& page = *recorder.textures.front();
+
+    renderer.Draw(Node::Root(), *gpu);
+    ASSERT_FALSE(page.IsLoaded());
+    EXPECT_EQ(shot("after.png"), before);
+    renderer.Draw(Node::Root(), *gpu);
+    EXPECT_FALSE(page.IsLoaded()) << "given up again once drawn";
+}
+
+// When the atlas starts afresh its pages are written over; the card's copies must hold the new glyphs and keep the
+// old ones wherever nothing was written, just as the pages in memory do.
+TEST_F(OpenGlBackendTest, GlyphPagesStartedAfreshMatchOnTheCardWhatTheyHoldInMemory) {
+    GlyphAtlas onCard;
+    GlyphAtlas inMemory;
+    std::vector<const Texture*> cardPages;
+    std::vector<const Texture*> memoryPages;
+    const auto drawFrame = [&](std::uint64_t frame, std::uint32_t firstGlyph) {
+        onCard.UseInFrame(frame);
+        inMemory.UseInFrame(frame);
+        for (std::uint32_t glyph = firstGlyph; glyph < firstGlyph + 150; ++glyph) {
+            const GlyphAtlas::Key key{&Font::Body().Face(), glyph, 224, 0};
+            const Texture* cardPage = onCard.Find(key).page;
+            const Texture* memoryPage = inMemory.Find(key).page;
+            if (cardPage && std::ranges::find(cardPages, cardPage) == cardPages.end()) {
+                cardPages.push_back(cardPage);
+                memoryPages.push_back(memoryPage);
+            }
+            // The card takes them a few at a time, as frames would.
+            if (glyph % 40 == 0)
+                for (const Texture* page : cardPages)
+                    gpu->Prepare(*page);
+        }
+        for (const Texture* page : cardPages)
+            gpu->Prepare(*page);
+    };
+    drawFrame(1, 2000);
+    drawFrame(2, 2300);
+    drawFrame(3, 2000);
+    ASSERT_EQ(onCard.Generation(), 1);
+    ASSERT_GE(cardPages.size(), 2u);
+    for (std::size_t page = 0; page < cardPages.size(); ++page) {
+        EXPECT_FALSE(cardPages[page]->IsLoaded());
+        EXPECT_TRUE(std::ranges::equal(cardPages[page]->Pixels(), memoryPages[page]->Pixels())) << page;
+    }
 }
 
 } // namespace
