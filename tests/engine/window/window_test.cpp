@@ -168,7 +168,7 @@ protected:
     OpenGlBackendTest() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
-        isVideoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        isVideoUp = !kUnderLeakChecker && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (isVideoUp)
             window.reset(SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
         SdlPtr<SDL_Renderer> renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)
@@ -186,9 +186,18 @@ protected:
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
     void SetUp() override {
+        if (kUnderLeakChecker)
+            GTEST_SKIP() << "OpenGL is not tried under the address sanitizer";
         if (!gpu)
             GTEST_SKIP() << "no OpenGL: " << SDL_GetError();
     }
+
+    // Mesa's drivers leave allocations behind when they are unloaded, which the leak checker cannot tell from ours.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kUnderLeakChecker = true;
+#else
+    static constexpr bool kUnderLeakChecker = false;
+#endif
 
     bool isVideoUp = false;
     SdlPtr<SDL_Window> window;
