@@ -184,7 +184,7 @@ bool GpuBackend::ReadCard(SDL_Texture& texture, Rgba* pixels) const {
         // Errors that came before are not this read's.
         for (int earlier = 0; earlier < 8 && getError() != GL_NO_ERROR; ++earlier) {
         }
-        // SDL leaves its own row length behind when it reads the window.
+        // Whatever read the window last may have left its own row length.
         for (const GLenum name : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS})
             setStore(name, 0);
         setStore(GL_PACK_ALIGNMENT, 4);
