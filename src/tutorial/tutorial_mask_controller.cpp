@@ -44,6 +44,7 @@ TutorialMaskController& TutorialMaskController::Build(ComboTree& comboTree) {
     controller.shadowImage->SetColor(Kit::Palette::kShadow);
     controller.shadowImage->SetHole(controller.holeTrans);
     controller.UseRoundHole(1);
+    controller.shadowImage->SetLaterMasks({Sprite::Load(rectangleTexture), Sprite::Load(fadeBorderHoleTexture)});
 
     controller.miniTutorialPopup = GUIMiniTutorialPopup::Build(root);
     controller.watchVideoContainerTrans = Kit::Group(root, "Video Offer", kVideoOfferPlace);
