@@ -4,6 +4,7 @@
 #include "board/flow/game_manager.h"
 #include "board/turn/board_manager.h"
 #include "board/view/board_spawner.h"
+#include "engine/render/atlas.h"
 #include "engine/render/soft_hole.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/canvas.h"
@@ -44,10 +45,17 @@ TutorialMaskController& TutorialMaskController::Build(ComboTree& comboTree) {
     controller.shadowImage->SetColor(Kit::Palette::kShadow);
     controller.shadowImage->SetHole(controller.holeTrans);
     controller.UseRoundHole(1);
+    controller.shadowImage->SetLaterMasks({Sprite::Load(rectangleTexture), Sprite::Load(fadeBorderHoleTexture)});
 
     controller.miniTutorialPopup = GUIMiniTutorialPopup::Build(root);
     controller.watchVideoContainerTrans = Kit::Group(root, "Video Offer", kVideoOfferPlace);
     return controller;
+}
+
+void TutorialMaskController::CutMasksEarly() {
+    for (const char* mask : {holeTexture, rectangleTexture, fadeBorderHoleTexture})
+        if (const Sprite sprite = Sprite::Load(mask))
+            sprite.Record().CutNegativeEarly();
 }
 
 Zorvik::Board::BoardManager& TutorialMaskController::Board() {

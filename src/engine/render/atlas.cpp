@@ -5,6 +5,8 @@
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -37,18 +39,53 @@ Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string&
     return page;
 }
 
+// The records whose negatives are cut when their pages' pixels are next in hand.
+std::vector<const SpriteRecord*>& EarlyNegatives() {
+    static std::vector<const SpriteRecord*> records;
+    return records;
+}
+
 } // namespace
 
 const Texture& SpriteRecord::Negative() const {
-    if (!negative) {
-        // Only the sprite's own pixels are wanted, so a page that is not loaded is neither kept nor read whole.
-        std::vector<Rgba> pixels = page->ReadRegion(region);
-        for (Rgba& pixel : pixels)
-            pixel.fill(255 - pixel.back());
-        negative = std::make_unique<Texture>(region.width, region.height);
-        negative->Write({0, 0, region.width, region.height}, pixels);
-    }
+    // Only the sprite's own pixels are wanted, so a page that is not loaded is neither kept nor read whole.
+    if (!negative)
+        MakeNegative(page->ReadRegion(region));
     return *negative;
+}
+
+void SpriteRecord::MakeNegative(std::vector<Rgba> pixels) const {
+    for (Rgba& pixel : pixels)
+        pixel.fill(255 - pixel.back());
+    negative = std::make_unique<Texture>(region.width, region.height);
+    negative->Write({0, 0, region.width, region.height}, pixels);
+}
+
+void SpriteRecord::CutNegativeEarly() const {
+    if (negative)
+        return;
+    if (page->IsLoaded()) {
+        Negative();
+        return;
+    }
+    if (std::vector<const SpriteRecord*>& early = EarlyNegatives(); std::ranges::find(early, this) == early.end())
+        early.push_back(this);
+}
+
+void Atlas::PixelsInHand(const Texture& page, const Rgba* rows, int rowLength) {
+    std::erase_if(EarlyNegatives(), [&](const SpriteRecord* record) {
+        if (record->page != &page)
+            return false;
+        if (!record->negative) {
+            const PixelRect& region = record->region;
+            std::vector<Rgba> pixels(static_cast<std::size_t>(region.width) * region.height);
+            for (int y = 0; y < region.height; ++y)
+                std::copy_n(rows + static_cast<std::ptrdiff_t>(region.y + y) * rowLength + region.x, region.width,
+                            pixels.begin() + static_cast<std::ptrdiff_t>(y) * region.width);
+            record->MakeNegative(std::move(pixels));
+        }
+        return true;
+    });
 }
 
 const Atlas& Atlas::Named(std::string_view name) {

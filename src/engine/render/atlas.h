@@ -14,6 +14,12 @@ namespace Engine {
 struct SpriteRecord {
     // White with the opposite of the sprite's alpha, made on first use.
     const Texture& Negative() const;
+    // Has the negative cut from the page's pixels when they are next in hand (now, if they are), since reading the
+    // sprite's rows alone from a large page costs a visible frame. For a record of an atlas, which lives as long as
+    // the process.
+    void CutNegativeEarly() const;
+    // From the sprite's own pixels, row by row.
+    void MakeNegative(std::vector<Rgba> pixels) const;
 
     std::string name;
     const Texture* page = nullptr;
@@ -37,6 +43,9 @@ public:
     static const SpriteRecord* Find(std::string_view atlas, std::string_view id);
     // Every page of every atlas that has been read so far.
     static void ForEachPage(const std::function<void(const Texture&)>& visit);
+    // For whoever holds a whole page's pixels for a moment, such as a back end that uploads it: cuts the negatives
+    // that were asked for early. `rowLength` is the distance from one row to the next, in pixels.
+    static void PixelsInHand(const Texture& page, const Rgba* rows, int rowLength);
 
     explicit Atlas(std::string_view name);
 

@@ -44,6 +44,9 @@ public:
     // Adds the textures that it draws from, whether it is shown now or not. The pages of an atlas that no drawable
     // names are let go at a change of scene.
     virtual void ListTextures(std::vector<const Texture*>& /*textures*/) const {}
+    // Makes, before a scene's first frame, what drawing would otherwise make in the frame that first needs it, whether
+    // it is shown now or not.
+    virtual void Prepare() const {}
 
 private:
     Color m_color = Color::Hex(0xFFFFFF);

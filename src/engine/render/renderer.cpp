@@ -89,13 +89,16 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
         return false;
     m_sceneLoads = Scenes::LoadCount();
     std::vector<const Texture*> used;
+    std::vector<const Drawable*> drawables;
     std::vector<const Node*> nodes{&root};
     while (!nodes.empty()) {
         const Node& node = *nodes.back();
         nodes.pop_back();
         for (const auto& component : node.Components())
-            if (RoleOf(*component) == Role::Drawable)
+            if (RoleOf(*component) == Role::Drawable) {
                 static_cast<const Drawable&>(*component).ListTextures(used);
+                drawables.push_back(static_cast<const Drawable*>(component.get()));
+            }
         for (int child = 0; child < node.ChildCount(); ++child)
             nodes.push_back(&node.Child(child));
     }
@@ -114,6 +117,8 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
     for (const Batch& batch : m_list.Batches())
         if (batch.texture->IsFromFile())
             backend.Prepare(*batch.texture);
+    for (const Drawable* drawable : drawables)
+        drawable->Prepare();
     return true;
 }
 

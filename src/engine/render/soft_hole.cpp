@@ -1,5 +1,6 @@
 #include "engine/render/soft_hole.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
@@ -8,6 +9,14 @@ namespace Engine {
 void SoftHole::ListTextures(std::vector<const Texture*>& textures) const {
     if (const Texture* page = m_mask.Page())
         textures.push_back(page);
+}
+
+void SoftHole::Prepare() const {
+    if (m_mask)
+        m_mask.Record().Negative();
+    for (const Sprite& mask : m_laterMasks)
+        if (mask)
+            mask.Record().Negative();
 }
 
 void SoftHole::Draw(DrawList& list) const {

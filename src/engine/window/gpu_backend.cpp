@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/window/letterbox.h"
 
@@ -125,6 +126,7 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
         constexpr int kBytes = sizeof(Rgba);
         if (isNew) {
             texture.UsePixels([&](const Rgba* rows, int rowLength) {
+                Atlas::PixelsInHand(texture, rows, rowLength);
                 SDL_UpdateTexture(upload.texture.get(), nullptr, rows, rowLength * kBytes);
             });
         } else if (texture.Keeper() == this && !texture.IsLoaded()) {

@@ -180,6 +180,22 @@ TEST_F(RenderTest, SoftHoleOpensWhereItsMaskIsOpaque) {
     EXPECT_THAT(picture.Pixels(), testing::Each(kRed));
 }
 
+// Its masks are cut from their pages with the scene, and not in the frame that first shows it, even while hidden.
+TEST_F(RenderTest, ASoftHolesMasksAreMadeWithItsScene) {
+    camera.GetNode().KeepAcrossScenes();
+    SpriteRecord later{"later", &m_page, {0, 0, 10, 10}, {10, 10}, {0, 0}, {}, nullptr};
+    Scenes::Register("lesson", [&] {
+        auto& soft = Node::Create("shadow").SetActive(false).Add<SoftHole>();
+        soft.SetMask(frame);
+        soft.SetLaterMasks({Sprite(later)});
+    });
+    Scenes::Load("lesson");
+    Step();
+    ASSERT_FALSE(m_record.negative || later.negative);
+    Draw();
+    EXPECT_TRUE(m_record.negative && later.negative);
+}
+
 TEST_F(RenderTest, BatchesByPageAndDropsWhatCannotBeSeen) {
     m_page.SetWhiteUv({0.5f, 0.1f});
     Node& canvas = Canvas();

@@ -109,6 +109,30 @@ TEST_F(GpuBackendTest, AnUploadedPageGivesUpItsPixelsUntilAScreenshotReadsThemAg
     EXPECT_FALSE(page.IsLoaded());
 }
 
+// A mask's negative that was asked for early is cut from the pixels of its page's upload, which are read only once.
+TEST_F(GpuBackendTest, ANegativeAskedForEarlyIsCutAsItsPageIsUploaded) {
+    const Sprite mask = Sprite::Load("tutorial/count_3");
+    const SpriteRecord& record = mask.Record();
+    const Texture& page = *mask.Page();
+    record.negative.reset();
+    page.Unload();
+    record.CutNegativeEarly();
+    ASSERT_FALSE(record.negative);
+    const std::uint32_t loads = page.Loads();
+    Node::Create("count").At(90, 160).Add<SpriteRenderer>(mask).SetSize({120, 120});
+    renderer.Draw(Node::Root(), gpu);
+    ASSERT_TRUE(gpu.HasUploaded(page) && record.negative);
+    EXPECT_EQ(page.Loads(), loads + 1);
+
+    const std::vector<Rgba> sprite = page.ReadRegion(record.region);
+    ASSERT_TRUE(std::ranges::any_of(sprite, [](const Rgba& pixel) { return pixel.back() == 255; }));
+    for (std::size_t i = 0; i < sprite.size(); ++i) {
+        Rgba expected;
+        expected.fill(255 - sprite[i].back());
+        ASSERT_EQ(record.negative->Pixels()[i], expected) << i;
+    }
+}
+
 TEST_F(GpuBackendTest, WhatANewSceneShowsIsUploadedBeforeItIsFirstDrawnAndOnlyOnce) {
     camera.GetNode().KeepAcrossScenes();
     const Sprite ball = Sprite::Load("board/ball_blue");
