@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/render/page_file.h"
 #include "engine/render/sdl_ptr.h"
 
 #include <SDL_image.h>
@@ -13,10 +14,6 @@
 
 namespace Engine {
 namespace {
-
-std::uint8_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
-    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-}
 
 // Decodes a PNG a row at a time and keeps only the rows and columns of `region`, premultiplied, so that a small
 // piece of a large page costs a row of it and not the whole. False where the file is not a plain PNG of that size;
@@ -63,6 +60,16 @@ bool ReadPngRegion(const std::filesystem::path& file, int width, int height, con
     return isRead;
 }
 
+// Reads a region of a page file; where it cannot, it names the file once in the log and the region is clear.
+void ReadPageOrClear(const std::filesystem::path& file, int width, int height, const PixelRect& region, Rgba* out,
+                     int rowLength) {
+    if (const std::optional<std::string> failure = ReadPageFile(file, width, height, region, out, rowLength)) {
+        Log::Error("Cannot read the picture {}: {}", file.string(), *failure);
+        for (int y = 0; y < region.height; ++y)
+            std::fill_n(out + static_cast<std::ptrdiff_t>(y) * rowLength, region.width, Rgba{});
+    }
+}
+
 } // namespace
 
 Texture::Texture(int width, int height) : m_width(width), m_height(height), m_rowVersions(height) {}
@@ -93,6 +100,10 @@ void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength
 
 std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {
     std::vector<Rgba> pixels(static_cast<std::size_t>(region.width) * region.height);
+    if (IsFromFile() && !IsLoaded() && IsPageFile(m_file)) {
+        ReadPageOrClear(m_file, m_width, m_height, region, pixels.data(), region.width);
+        return pixels;
+    }
     if (IsFromFile() && !IsLoaded() && ReadPngRegion(m_file, m_width, m_height, region, pixels.data()))
         return pixels;
     UsePixels([&](const Rgba* rows, int rowLength) {
@@ -104,6 +115,13 @@ std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {
 }
 
 void Texture::Load() const {
+    if (IsFromFile() && IsPageFile(m_file)) {
+        // Straight into place, without a copy on the way.
+        ++m_loads;
+        m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
+        ReadPageOrClear(m_file, m_width, m_height, {0, 0, m_width, m_height}, m_pixels.data(), m_width);
+        return;
+    }
     const SdlPtr<SDL_Surface> image = IsFromFile() ? ReadFile() : nullptr;
     m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
     if (image)
@@ -114,6 +132,17 @@ void Texture::Load() const {
 
 SdlPtr<SDL_Surface> Texture::ReadFile() const {
     ++m_loads;
+    if (IsPageFile(m_file)) {
+        SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32));
+        const std::optional<std::string> failure =
+            image ? ReadPageFile(m_file, m_width, m_height, {0, 0, m_width, m_height},
+                                 static_cast<Rgba*>(image->pixels), image->pitch / static_cast<int>(sizeof(Rgba)))
+                  : SDL_GetError();
+        if (!failure)
+            return image;
+        Log::Error("Cannot read the picture {}: {}", m_file.string(), *failure);
+        return nullptr;
+    }
     // A page is large, so each copy is let go as soon as the next is made.
     SdlPtr<SDL_Surface> image(IMG_Load(m_file.c_str()));
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)
