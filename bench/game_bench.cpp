@@ -485,8 +485,9 @@ void BareSdl(const std::filesystem::path& pagesFile) {
         // Read as the game reads a page, and let go once it is uploaded.
         SDL_Texture* texture =
             SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        Texture(width, height, file).UsePixels([&](const Rgba* rows, int rowLength) {
-            SDL_UpdateTexture(texture, nullptr, rows, rowLength * static_cast<int>(sizeof(Rgba)));
+        Texture(width, height, file).UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
+            const SDL_Rect band{where.x, where.y, where.width, where.height};
+            SDL_UpdateTexture(texture, &band, rows, rowLength * static_cast<int>(sizeof(Rgba)));
         });
         ReturnFreedMemory();
         SDL_RenderCopy(renderer.get(), texture, nullptr, nullptr);

@@ -113,6 +113,30 @@ private:
     bool m_hasEnded = false;
 };
 
+// Opens a page file of that size and reads its header, so that its frame comes next.
+std::optional<std::string> Open(const std::filesystem::path& file, int width, int height, File& input) {
+    input.reset(std::fopen(file.c_str(), "rb"));
+    if (!input)
+        return fmt::format("it cannot be opened ({})", std::strerror(errno));
+    if (!HasMagic(input.get()))
+        return "it is no page file";
+    std::array<unsigned char, kHeaderBytes - kMagic.size()> header{};
+    if (std::fread(header.data(), 1, header.size(), input.get()) != header.size())
+        return "it ends early";
+    if (const std::uint32_t version = GetWord(&header[0]); version != kVersion)
+        return fmt::format("it is of version {}, which this game cannot read", version);
+    const std::uint32_t fileWidth = GetWord(&header[4]);
+    const std::uint32_t fileHeight = GetWord(&header[8]);
+    if (fileWidth != static_cast<std::uint32_t>(width) || fileHeight != static_cast<std::uint32_t>(height))
+        return fmt::format("it is {} x {}, and its index says {} x {}", fileWidth, fileHeight, width, height);
+    return {};
+}
+
+int BandRows(int width, int height) {
+    return static_cast<int>(std::clamp<std::size_t>(kBandBytes / (static_cast<std::size_t>(width) * sizeof(Rgba)), 1,
+                                                    static_cast<std::size_t>(height)));
+}
+
 } // namespace
 
 void WritePageFile(const std::filesystem::path& file, int width, int height, std::vector<Rgba> pixels) {
@@ -153,24 +177,12 @@ bool IsPageFile(const std::filesystem::path& file) {
 
 std::optional<std::string> ReadPageFile(const std::filesystem::path& file, int width, int height,
                                         const PixelRect& region, Rgba* out, int rowLength) {
-    const File input(std::fopen(file.c_str(), "rb"));
-    if (!input)
-        return fmt::format("it cannot be opened ({})", std::strerror(errno));
-    if (!HasMagic(input.get()))
-        return "it is no page file";
-    std::array<unsigned char, kHeaderBytes - kMagic.size()> header{};
-    if (std::fread(header.data(), 1, header.size(), input.get()) != header.size())
-        return "it ends early";
-    if (const std::uint32_t version = GetWord(&header[0]); version != kVersion)
-        return fmt::format("it is of version {}, which this game cannot read", version);
-    const std::uint32_t fileWidth = GetWord(&header[4]);
-    const std::uint32_t fileHeight = GetWord(&header[8]);
-    if (fileWidth != static_cast<std::uint32_t>(width) || fileHeight != static_cast<std::uint32_t>(height))
-        return fmt::format("it is {} x {}, and its index says {} x {}", fileWidth, fileHeight, width, height);
-
+    File input;
+    if (std::optional<std::string> failure = Open(file, width, height, input))
+        return failure;
     Frame frame(input.get());
     const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Rgba);
-    const int bandRows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, height));
+    const int bandRows = BandRows(width, height);
     std::vector<Rgba> band;
     // Rows that are wanted whole and lie one after the other in `out` are decoded straight into it.
     const bool isWhole = region.x == 0 && region.width == width && rowLength == width;
@@ -192,6 +204,24 @@ std::optional<std::string> ReadPageFile(const std::filesystem::path& file, int w
     }
     // A read to the last row checks the frame's end; one that stops short has no need to decode the rest.
     return end == height ? frame.Finish() : std::nullopt;
+}
+
+std::optional<std::string> ReadPageFileBands(const std::filesystem::path& file, int width, int height,
+                                             const std::function<void(int y, int rows, const Rgba* pixels)>& take) {
+    File input;
+    if (std::optional<std::string> failure = Open(file, width, height, input))
+        return failure;
+    Frame frame(input.get());
+    const int bandRows = BandRows(width, height);
+    std::vector<Rgba> band(static_cast<std::size_t>(bandRows) * width);
+    for (int y = 0; y < height; y += bandRows) {
+        const int rows = std::min(bandRows, height - y);
+        if (std::optional<std::string> failure =
+                frame.Read(band.data(), static_cast<std::size_t>(rows) * width * sizeof(Rgba)))
+            return failure;
+        take(y, rows, band.data());
+    }
+    return frame.Finish();
 }
 
 } // namespace Engine

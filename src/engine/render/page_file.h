@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,9 @@ bool IsPageFile(const std::filesystem::path& file);
 // may then be partly written.
 std::optional<std::string> ReadPageFile(const std::filesystem::path& file, int width, int height,
                                         const PixelRect& region, Rgba* out, int rowLength);
+// Hands all rows of a page file to `take` from the top, a band at a time: its first row, its number of rows and its
+// pixels, which last until the next band. Gives why not, as above, after the bands that could be read.
+std::optional<std::string> ReadPageFileBands(const std::filesystem::path& file, int width, int height,
+                                             const std::function<void(int y, int rows, const Rgba* pixels)>& take);
 
 } // namespace Engine

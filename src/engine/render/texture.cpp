@@ -98,6 +98,27 @@ void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength
     use(clear.data(), m_width);
 }
 
+void Texture::UseRows(const std::function<void(const PixelRect& where, const Rgba* rows, int rowLength)>& use) const {
+    if (IsLoaded() || !IsFromFile() || !IsPageFile(m_file)) {
+        UsePixels([&](const Rgba* rows, int rowLength) { use({0, 0, m_width, m_height}, rows, rowLength); });
+        return;
+    }
+    ++m_loads;
+    const std::optional<std::string> failure =
+        ReadPageFileBands(m_file, m_width, m_height, [&](int y, int rows, const Rgba* pixels) {
+            use({0, y, m_width, rows}, pixels, m_width);
+        });
+    if (!failure)
+        return;
+    Log::Error("Cannot read the picture {}: {}", m_file.string(), *failure);
+    // A page that cannot be read is clear, the rows that were handed on before the fault was found among them.
+    constexpr int kClearPixels = 1 << 16;
+    const int bandRows = std::clamp(kClearPixels / m_width, 1, m_height);
+    const std::vector<Rgba> clear(static_cast<std::size_t>(bandRows) * m_width);
+    for (int y = 0; y < m_height; y += bandRows)
+        use({0, y, m_width, std::min(bandRows, m_height - y)}, clear.data(), m_width);
+}
+
 std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {
     std::vector<Rgba> pixels(static_cast<std::size_t>(region.width) * region.height);
     if (IsFromFile() && !IsLoaded() && IsPageFile(m_file)) {

@@ -39,6 +39,19 @@ void Put(const std::filesystem::path& file, const std::vector<char>& bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The picture that the bands make, as a graphics card would have it, on a canvas of 7s; and how many bands it took.
+std::pair<std::vector<Rgba>, int> Banded(const Texture& texture) {
+    std::vector<Rgba> canvas(static_cast<std::size_t>(kWidth) * kHeight, Rgba{7, 7, 7, 7});
+    int bands = 0;
+    texture.UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
+        ++bands;
+        for (int y = 0; y < where.height; ++y)
+            std::copy_n(rows + static_cast<std::ptrdiff_t>(y) * rowLength, where.width,
+                        canvas.begin() + (where.y + y) * kWidth + where.x);
+    });
+    return {canvas, bands};
+}
+
 class PageFileTest : public testing::Test {
 protected:
     PageFileTest() { WritePageFile(page, kWidth, kHeight, picture); }
@@ -71,11 +84,15 @@ TEST_F(PageFileTest, ReadsAsThePngOfThePictureDoes) {
         ASSERT_EQ(rowLength, kWidth);
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rows));
     });
+    const auto [banded, bands] = Banded(fromPage);
+    EXPECT_EQ(banded, expected);
+    EXPECT_GT(bands, 1);
     EXPECT_FALSE(fromPage.IsLoaded());
     EXPECT_TRUE(std::ranges::equal(fromPage.Pixels(), expected));
     fromPage.Unload();
     EXPECT_EQ(fromPage.ReadRegion({0, 0, kWidth, kHeight}), expected);
-    EXPECT_EQ(fromPage.Loads(), 2u);
+    EXPECT_EQ(fromPage.Loads(), 3u);
+    EXPECT_EQ(Banded(fromPng).first, expected);
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
@@ -133,6 +150,11 @@ TEST_F(PageFileTest, AFaultyPageIsNamedOnceAndClear) {
             const Log::Capture errors;
             texture.UsePixels(
                 [&](const Rgba* rows, int) { EXPECT_TRUE(std::equal(clear.begin(), clear.end(), rows)); });
+            expectNamedOnce(errors);
+        }
+        {
+            const Log::Capture errors;
+            EXPECT_EQ(Banded(texture).first, clear);
             expectNamedOnce(errors);
         }
         {
