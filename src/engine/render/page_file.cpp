@@ -19,8 +19,9 @@ namespace {
 constexpr std::array<char, 8> kMagic{'F', 'R', 'p', 'a', 'g', 'e', '\r', '\n'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kHeaderBytes = kMagic.size() + 3 * sizeof(std::uint32_t);
-// Measured on the game's pages: level 12 decodes as fast as any and is within a tenth of the smallest, at a tenth of
-// the time that the smallest takes to bake. A window of 1 MB keeps the memory of a reader small and costs 4% in size.
+// Measured on the game's pages, all of them: level 12 decodes as fast as any (93 ms) into 15.0 MB; level 19 makes
+// 13.4 MB, but decodes a fifth slower and takes 13 times as long to bake (37 s). A window of 1 MB keeps the memory of a
+// reader small, and costs 4% in size against the 4 MB that level 12 would take.
 constexpr int kLevel = 12;
 constexpr int kWindowLog = 20;
 // What a reader holds of the pixels that it does not keep.
