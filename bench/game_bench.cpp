@@ -16,7 +16,6 @@
 #include "ui/global/gui_transition_screen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -454,7 +453,7 @@ void GameInWindow(const std::filesystem::path& pagesFile) {
     double megabytes = 0;
     Atlas::ForEachPage([&](const Texture& page) {
         if (page.Loads() > 0) {
-            pages << page.File().string() << '\n';
+            pages << page.Width() << ' ' << page.Height() << ' ' << page.File().string() << '\n';
             megabytes += page.Width() * page.Height() * 4.0 / (1 << 20);
         }
     });
@@ -480,16 +479,16 @@ void BareSdl(const std::filesystem::path& pagesFile) {
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     std::vector<SdlPtr<SDL_Texture>> textures;
     std::ifstream pages(pagesFile);
-    for (std::string file; std::getline(pages, file);) {
-        SdlPtr<SDL_Surface> image(IMG_Load(file.c_str()));
-        if (image)
-            image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!image)
-            continue;
+    int width = 0;
+    int height = 0;
+    for (std::string file; pages >> width >> height && std::getline(pages >> std::ws, file);) {
+        // Read as the game reads a page, and let go once it is uploaded.
         SDL_Texture* texture =
-            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->w, image->h);
-        SDL_UpdateTexture(texture, nullptr, image->pixels, image->pitch);
-        image.reset();
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        Texture(width, height, file).UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
+            const SDL_Rect band{where.x, where.y, where.width, where.height};
+            SDL_UpdateTexture(texture, &band, rows, rowLength * static_cast<int>(sizeof(Rgba)));
+        });
         ReturnFreedMemory();
         SDL_RenderCopy(renderer.get(), texture, nullptr, nullptr);
         SDL_RenderPresent(renderer.get());

@@ -2,6 +2,7 @@
 
 #include "baker/image.h"
 #include "engine/json/json.h"
+#include "engine/render/texture.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -37,11 +38,18 @@ protected:
     std::vector<std::string> BakeAll() const { return Bake(sources, {}, output, cache); }
     Json Index() const { return Json::Parse(ReadFile(output / "art/things.json")); }
 
+    // As the game reads it, premultiplied.
+    Texel PageTexel(const Json& page, int x, int y) const {
+        const Engine::Texture texture(page["size"][0].AsInt(), page["size"][1].AsInt(),
+                                      output / page["file"].AsString());
+        const Engine::Rgba texel = texture.ReadRegion({x, y, 1, 1}).front();
+        return {texel[0], texel[1], texel[2], texel[3]};
+    }
     // From the sprite's top left.
     Texel TexelOf(const std::string& id, int x, int y) const {
         const Json sprite = Index()["sprites"][id];
-        const Image page = Image::Load(output / Index()["pages"][sprite["page"].AsInt()]["file"].AsString());
-        return page.At(sprite["rect"][0].AsInt() + x, sprite["rect"][1].AsInt() + y);
+        return PageTexel(Index()["pages"][sprite["page"].AsInt()], sprite["rect"][0].AsInt() + x,
+                         sprite["rect"][1].AsInt() + y);
     }
 
     TempFolder folder;
@@ -61,7 +69,8 @@ TEST_F(BakeTest, ASpriteKeepsItsMetricsAndHasNoDarkFringe) {
     EXPECT_EQ(flag["pivot"], Json::Parse("[0, 8]"));
     EXPECT_EQ(flag["border"], Json::Parse("[1, 2, 3, 4]"));
     EXPECT_EQ(TexelOf("flag", -2, 10), kRed);
-    EXPECT_EQ(TexelOf("flag", 17, 10), (Texel{255, 0, 0, 0}));
+    // Premultiplied, a clear texel is clear black, which filtering blends in as nothing.
+    EXPECT_EQ(TexelOf("flag", 17, 10), Texel{});
 }
 
 TEST_F(BakeTest, ColoursAreStampedAndASheetsIdsNeverReachIntoSharedPieces) {
@@ -86,8 +95,7 @@ TEST_F(BakeTest, AFullPageSpillsOntoAnotherWithItsOwnWhitePatch) {
 
     ASSERT_EQ(Index()["pages"].Count(), 2);
     for (const Json& page : Index()["pages"].Items())
-        EXPECT_EQ(Image::Load(output / page["file"].AsString()).At(page["white"][0].AsInt(), page["white"][1].AsInt()),
-                  (Texel{255, 255, 255, 255}));
+        EXPECT_EQ(PageTexel(page, page["white"][0].AsInt(), page["white"][1].AsInt()), (Texel{255, 255, 255, 255}));
 }
 
 TEST_F(BakeTest, AtlasesThatSharePagesAreIndexedApartOnOneLargerPage) {
@@ -99,12 +107,12 @@ TEST_F(BakeTest, AtlasesThatSharePagesAreIndexedApartOnOneLargerPage) {
     const Json others = Json::Parse(ReadFile(output / "art/others.json"));
     EXPECT_EQ(Index()["pages"], others["pages"]);
     ASSERT_EQ(Index()["pages"].Count(), 1);
-    EXPECT_EQ(Index()["pages"][0]["file"].AsString(), "art/both.0.png");
+    EXPECT_EQ(Index()["pages"][0]["file"].AsString(), "art/both.0.page");
     EXPECT_EQ(Index()["sprites"].Count(), 1);
     EXPECT_EQ(others["sprites"].Count(), 2);
     EXPECT_NE(Index()["sprites"]["a"]["rect"], others["sprites"]["a"]["rect"]);
     EXPECT_EQ(TexelOf("a", 4, 4), kRed);
-    EXPECT_FALSE(fs::exists(output / "art/things.0.png"));
+    EXPECT_FALSE(fs::exists(output / "art/things.0.page"));
     EXPECT_FALSE(fs::exists(output / "art/shared_pages.json"));
 }
 
@@ -113,12 +121,12 @@ TEST_F(BakeTest, OnlyWhatChangedIsBakedAgainAndWhatIsGoneIsRemoved) {
     Write("tables/old.json", "{}");
     ASSERT_THAT(BakeAll(), IsEmpty());
     ASSERT_TRUE(fs::exists(output / "tables/old.json"));
-    const auto bakedAt = fs::last_write_time(output / "art/things.0.png");
+    const auto bakedAt = fs::last_write_time(output / "art/things.0.page");
 
     fs::remove(sources / "tables/old.json");
     WriteFile(output / "not_ours.txt", "");
     ASSERT_THAT(BakeAll(), IsEmpty());
-    EXPECT_EQ(fs::last_write_time(output / "art/things.0.png"), bakedAt);
+    EXPECT_EQ(fs::last_write_time(output / "art/things.0.page"), bakedAt);
     EXPECT_FALSE(fs::exists(output / "tables/old.json"));
     EXPECT_TRUE(fs::exists(output / "not_ours.txt"));
 

@@ -78,8 +78,8 @@ void WriteAtlases(const std::string& pagesName, const std::vector<NamedSprites>&
                                                      {"pivot", {0 - sprite->left, sprite->top + sprite->height}},
                                                      {"border", sprite->border}};
         }
-        const std::string file = fmt::format("{}.{}.png", pagesName, number);
-        page.Save(folder / file);
+        const std::string file = fmt::format("{}.{}.page", pagesName, number);
+        page.SavePage(folder / file);
         for (nlohmann::json& index : indexes)
             index["pages"].push_back({{"file", "art/" + file},
                                       {"size", {page.Width(), page.Height()}},
@@ -93,7 +93,8 @@ void WriteAtlases(const std::string& pagesName, const std::vector<NamedSprites>&
 
 fs::path BakeAtlases(const std::string& pagesName, const std::vector<NamedSprites>& atlases, int side,
                      const Cache& cache) {
-    std::string recipe = fmt::format("{} {}", pagesName, side);
+    // How the pages are written is part of what they are made from.
+    std::string recipe = fmt::format("{} {} page files", pagesName, side);
     for (const auto& [name, sprites] : atlases) {
         recipe += "\n" + name + "\n";
         std::map<std::string, fs::path> sheetById;

@@ -13,7 +13,7 @@ constexpr int kLargestPageSide = 4096;
 // An atlas's name and its sprites.
 using NamedSprites = std::pair<std::string, std::vector<Sprite>>;
 
-// Packs the sprites of all those atlases onto the same pages, `<pagesName>.<n>.png` of up to `side` texels a side,
+// Packs the sprites of all those atlases onto the same pages, `<pagesName>.<n>.page` of up to `side` texels a side,
 // and returns a folder that holds them and a `<name>.json` for each atlas.
 fs::path BakeAtlases(const std::string& pagesName, const std::vector<NamedSprites>& atlases, int side,
                      const Cache& cache);

@@ -67,7 +67,7 @@ private:
     }
 
     // {"pages": {"atlases": ["atlas", ...], "side": 4096}, ...}: those atlases are packed together onto the pages
-    // "pages.<n>.png", which may be larger than usual.
+    // "pages.<n>.page", which may be larger than usual.
     void TakeSharedPages(const fs::path& file) {
         const nlohmann::json groups = nlohmann::json::parse(ReadFile(file));
         const std::scoped_lock lock(m_mutex);

@@ -1,5 +1,7 @@
 #include "baker/image.h"
 
+#include "engine/render/page_file.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -47,6 +49,14 @@ void Image::Save(const fs::path& png) const {
                                                m_width * kTexelBytes, SDL_PIXELFORMAT_RGBA32));
     if (IMG_SavePNG(view.get(), png.c_str()) != 0)
         throw std::runtime_error(SDL_GetError());
+}
+
+void Image::SavePage(const fs::path& page) const {
+    std::vector<Engine::Rgba> pixels;
+    pixels.reserve(m_texels.size());
+    for (const Texel& texel : m_texels)
+        pixels.push_back({texel.r, texel.g, texel.b, texel.a});
+    Engine::WritePageFile(page, m_width, m_height, std::move(pixels));
 }
 
 void Image::Bleed() {

@@ -17,6 +17,8 @@ public:
     Image(int width, int height, Texel fill = {});
     static Image Load(const fs::path& png);
     void Save(const fs::path& png) const;
+    // As the game reads an atlas page: premultiplied, in a page file.
+    void SavePage(const fs::path& page) const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -39,9 +39,15 @@ Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string&
     return page;
 }
 
-// The records whose negatives are cut when their pages' pixels are next in hand.
-std::vector<const SpriteRecord*>& EarlyNegatives() {
-    static std::vector<const SpriteRecord*> records;
+// The records whose negatives are cut when their pages' pixels are next in hand, with the rows of each that have
+// passed so far: a page may be handed over a band of rows at a time.
+struct EarlyNegative {
+    const SpriteRecord* record;
+    std::vector<Rgba> pixels;
+};
+
+std::vector<EarlyNegative>& EarlyNegatives() {
+    static std::vector<EarlyNegative> records;
     return records;
 }
 
@@ -68,22 +74,28 @@ void SpriteRecord::CutNegativeEarly() const {
         Negative();
         return;
     }
-    if (std::vector<const SpriteRecord*>& early = EarlyNegatives(); std::ranges::find(early, this) == early.end())
-        early.push_back(this);
+    if (std::vector<EarlyNegative>& early = EarlyNegatives();
+        std::ranges::find(early, this, &EarlyNegative::record) == early.end())
+        early.push_back({this, {}});
 }
 
-void Atlas::PixelsInHand(const Texture& page, const Rgba* rows, int rowLength) {
-    std::erase_if(EarlyNegatives(), [&](const SpriteRecord* record) {
-        if (record->page != &page)
+void Atlas::PixelsInHand(const Texture& page, const PixelRect& band, const Rgba* rows, int rowLength) {
+    std::erase_if(EarlyNegatives(), [&](EarlyNegative& early) {
+        const SpriteRecord& record = *early.record;
+        if (record.page != &page)
             return false;
-        if (!record->negative) {
-            const PixelRect& region = record->region;
-            std::vector<Rgba> pixels(static_cast<std::size_t>(region.width) * region.height);
-            for (int y = 0; y < region.height; ++y)
-                std::copy_n(rows + static_cast<std::ptrdiff_t>(region.y + y) * rowLength + region.x, region.width,
-                            pixels.begin() + static_cast<std::ptrdiff_t>(y) * region.width);
-            record->MakeNegative(std::move(pixels));
-        }
+        if (record.negative)
+            return true;
+        const PixelRect& region = record.region;
+        early.pixels.resize(static_cast<std::size_t>(region.width) * region.height);
+        const int top = std::max(region.y, band.y);
+        const int bottom = std::min(region.y + region.height, band.y + band.height);
+        for (int y = top; y < bottom; ++y)
+            std::copy_n(rows + static_cast<std::ptrdiff_t>(y - band.y) * rowLength + region.x, region.width,
+                        early.pixels.begin() + static_cast<std::ptrdiff_t>(y - region.y) * region.width);
+        if (band.y + band.height < region.y + region.height)
+            return false;
+        record.MakeNegative(std::move(early.pixels));
         return true;
     });
 }

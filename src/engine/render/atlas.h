@@ -43,9 +43,10 @@ public:
     static const SpriteRecord* Find(std::string_view atlas, std::string_view id);
     // Every page of every atlas that has been read so far.
     static void ForEachPage(const std::function<void(const Texture&)>& visit);
-    // For whoever holds a whole page's pixels for a moment, such as a back end that uploads it: cuts the negatives
-    // that were asked for early. `rowLength` is the distance from one row to the next, in pixels.
-    static void PixelsInHand(const Texture& page, const Rgba* rows, int rowLength);
+    // For whoever holds a page's pixels for a moment, such as a back end that uploads it, a band of rows at a time
+    // from the top: cuts the negatives that were asked for early once their last row has passed. `rows` is the
+    // band's top row, and `rowLength` the distance from one row to the next, in pixels.
+    static void PixelsInHand(const Texture& page, const PixelRect& band, const Rgba* rows, int rowLength);
 
     explicit Atlas(std::string_view name);
 

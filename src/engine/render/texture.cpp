@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/render/page_file.h"
 #include "engine/render/sdl_ptr.h"
 
 #include <SDL_image.h>
@@ -13,10 +14,6 @@
 
 namespace Engine {
 namespace {
-
-std::uint8_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
-    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-}
 
 // Decodes a PNG a row at a time and keeps only the rows and columns of `region`, premultiplied, so that a small
 // piece of a large page costs a row of it and not the whole. False where the file is not a plain PNG of that size;
@@ -70,6 +67,16 @@ void Paste(const PixelRect& region, const Rgba* pixels, Rgba* page, int width) {
                     page + static_cast<std::ptrdiff_t>(region.y + row) * width + region.x);
 }
 
+// Reads a region of a page file; where it cannot, it names the file once in the log and the region is clear.
+void ReadPageOrClear(const std::filesystem::path& file, int width, int height, const PixelRect& region, Rgba* out,
+                     int rowLength) {
+    if (const std::optional<std::string> failure = ReadPageFile(file, width, height, region, out, rowLength)) {
+        Log::Error("Cannot read the picture {}: {}", file.string(), *failure);
+        for (int y = 0; y < region.height; ++y)
+            std::fill_n(out + static_cast<std::ptrdiff_t>(y) * rowLength, region.width, Rgba{});
+    }
+}
+
 } // namespace
 
 Texture::Texture(int width, int height) : m_width(width), m_height(height), m_rowVersions(height) {}
@@ -108,8 +115,33 @@ void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength
     use(clear.data(), m_width);
 }
 
+void Texture::UseRows(const std::function<void(const PixelRect& where, const Rgba* rows, int rowLength)>& use) const {
+    if (IsLoaded() || !IsFromFile() || !IsPageFile(m_file)) {
+        UsePixels([&](const Rgba* rows, int rowLength) { use({0, 0, m_width, m_height}, rows, rowLength); });
+        return;
+    }
+    ++m_loads;
+    const std::optional<std::string> failure =
+        ReadPageFileBands(m_file, m_width, m_height, [&](int y, int rows, const Rgba* pixels) {
+            use({0, y, m_width, rows}, pixels, m_width);
+        });
+    if (!failure)
+        return;
+    Log::Error("Cannot read the picture {}: {}", m_file.string(), *failure);
+    // A page that cannot be read is clear, the rows that were handed on before the fault was found among them.
+    constexpr int kClearPixels = 1 << 16;
+    const int bandRows = std::clamp(kClearPixels / m_width, 1, m_height);
+    const std::vector<Rgba> clear(static_cast<std::size_t>(bandRows) * m_width);
+    for (int y = 0; y < m_height; y += bandRows)
+        use({0, y, m_width, std::min(bandRows, m_height - y)}, clear.data(), m_width);
+}
+
 std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {
     std::vector<Rgba> pixels(static_cast<std::size_t>(region.width) * region.height);
+    if (IsFromFile() && !IsLoaded() && IsPageFile(m_file)) {
+        ReadPageOrClear(m_file, m_width, m_height, region, pixels.data(), region.width);
+        return pixels;
+    }
     if (IsFromFile() && !IsLoaded() && ReadPngRegion(m_file, m_width, m_height, region, pixels.data()))
         return pixels;
     UsePixels([&](const Rgba* rows, int rowLength) {
@@ -124,6 +156,13 @@ void Texture::Load() const {
     if (m_keeper) {
         m_pixels = Kept();
         std::vector<Written>().swap(m_pending);
+        return;
+    }
+    if (IsFromFile() && IsPageFile(m_file)) {
+        // Straight into place, without a copy on the way.
+        ++m_loads;
+        m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
+        ReadPageOrClear(m_file, m_width, m_height, {0, 0, m_width, m_height}, m_pixels.data(), m_width);
         return;
     }
     const SdlPtr<SDL_Surface> image = IsFromFile() ? ReadFile() : nullptr;
@@ -147,6 +186,17 @@ std::vector<Rgba> Texture::Kept() const {
 
 SdlPtr<SDL_Surface> Texture::ReadFile() const {
     ++m_loads;
+    if (IsPageFile(m_file)) {
+        SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32));
+        const std::optional<std::string> failure =
+            image ? ReadPageFile(m_file, m_width, m_height, {0, 0, m_width, m_height},
+                                 static_cast<Rgba*>(image->pixels), image->pitch / static_cast<int>(sizeof(Rgba)))
+                  : SDL_GetError();
+        if (!failure)
+            return image;
+        Log::Error("Cannot read the picture {}: {}", m_file.string(), *failure);
+        return nullptr;
+    }
     // A page is large, so each copy is let go as soon as the next is made.
     SdlPtr<SDL_Surface> image(IMG_Load(m_file.c_str()));
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -73,6 +73,9 @@ public:
     // keeper holds, is read for this alone. `use` gets the top row and the distance from one row to the next, in
     // pixels.
     void UsePixels(const std::function<void(const Rgba* rows, int rowLength)>& use) const;
+    // As UsePixels, but maybe a band of rows at a time, from the top: `use` also gets where they lie. A page file that
+    // is not loaded is read for this alone and is never held whole.
+    void UseRows(const std::function<void(const PixelRect& where, const Rgba* rows, int rowLength)>& use) const;
     // The pixels of a region that lies on it, row by row. A picture from a file that is not loaded is read a row at a
     // time for this alone, and only the region is kept.
     std::vector<Rgba> ReadRegion(const PixelRect& region) const;

@@ -125,9 +125,11 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
     if (upload.texture && (isNew || upload.version != texture.Version())) {
         constexpr int kBytes = sizeof(Rgba);
         if (isNew) {
-            texture.UsePixels([&](const Rgba* rows, int rowLength) {
-                Atlas::PixelsInHand(texture, rows, rowLength);
-                SDL_UpdateTexture(upload.texture.get(), nullptr, rows, rowLength * kBytes);
+            // A band at a time, so that a page's file is read without a copy of the whole page on the way.
+            texture.UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
+                Atlas::PixelsInHand(texture, where, rows, rowLength);
+                const SDL_Rect band = ToSdl(where);
+                SDL_UpdateTexture(upload.texture.get(), &band, rows, rowLength * kBytes);
             });
         } else if (texture.Keeper() == this && !texture.IsLoaded()) {
             // The card has the rest, so what was written since is sent alone.

@@ -167,7 +167,7 @@ TEST_F(GpuBackendTest, WhatANewSceneShowsIsUploadedBeforeItIsFirstDrawnAndOnlyOn
 TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenUploadedAgain) {
     const TempFolder folder;
     const Texture& shipped = *Sprite::Load("board/ball_blue").Page();
-    const std::filesystem::path file = folder.Path() / "page.png";
+    const std::filesystem::path file = folder.Path() / shipped.File().filename();
     std::filesystem::copy_file(shipped.File(), file);
     const Texture page(shipped.Width(), shipped.Height(), file);
     const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}, nullptr};
