@@ -242,7 +242,15 @@ void Texture::TakeBack() const {
 }
 
 void Texture::Write(const PixelRect& region, std::span<const Rgba> pixels) {
-    if (!IsLoaded() && !m_keeper)
+    // Writes that wait for a keeper which does not take them are held up to the size of the texture, then it is
+    // whole in memory again.
+    const auto pendingPixels = [&] {
+        std::size_t count = pixels.size();
+        for (const Written& written : m_pending)
+            count += written.pixels.size();
+        return count;
+    };
+    if (!IsLoaded() && (!m_keeper || pendingPixels() > static_cast<std::size_t>(m_width) * m_height))
         Load();
     ++m_version;
     if (IsLoaded())

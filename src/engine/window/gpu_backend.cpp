@@ -19,6 +19,8 @@ namespace {
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 // Leans towards the full-size picture, which is the sharper.
 constexpr float kLevelBias = -0.6f;
+// A driver keeps a short list of errors; more than this before a read back are not looked at.
+constexpr int kMostEarlierErrors = 8;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -122,28 +124,31 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
         SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
         upload.canReadBack = !texture.IsFromFile() && ReadCard(*upload.texture, nullptr);
     }
+    // Only a card that took every write has the pixels; where one failed the game keeps its own, and says so once.
+    bool isSent = true;
+    const auto send = [&](const SDL_Rect& region, const void* pixels, int pitch) {
+        if (SDL_UpdateTexture(upload.texture.get(), &region, pixels, pitch) != 0 && std::exchange(isSent, false))
+            Log::Error("Cannot send a texture of {} x {} to the card: {}", texture.Width(), texture.Height(),
+                       SDL_GetError());
+    };
     if (upload.texture && (isNew || upload.version != texture.Version())) {
         constexpr int kBytes = sizeof(Rgba);
         if (isNew) {
             // A band at a time, so that a page's file is read without a copy of the whole page on the way.
             texture.UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
                 Atlas::PixelsInHand(texture, where, rows, rowLength);
-                const SDL_Rect band = ToSdl(where);
-                SDL_UpdateTexture(upload.texture.get(), &band, rows, rowLength * kBytes);
+                send(ToSdl(where), rows, rowLength * kBytes);
             });
         } else if (texture.Keeper() == this && !texture.IsLoaded()) {
             // The card has the rest, so what was written since is sent alone.
-            for (const Texture::Written& written : texture.Pending()) {
-                const SDL_Rect region = ToSdl(written.region);
-                SDL_UpdateTexture(upload.texture.get(), &region, written.pixels.data(), region.w * kBytes);
-            }
+            for (const Texture::Written& written : texture.Pending())
+                send(ToSdl(written.region), written.pixels.data(), written.region.width * kBytes);
         } else {
             const SDL_Rect rows = ToSdl(texture.ChangedSince(upload.version));
-            SDL_UpdateTexture(upload.texture.get(), &rows, &texture.Pixels()[rows.y * texture.Width()],
-                              texture.Width() * kBytes);
+            send(rows, &texture.Pixels()[rows.y * texture.Width()], texture.Width() * kBytes);
         }
         upload.version = texture.Version();
-        if (texture.IsFromFile()) {
+        if (texture.IsFromFile() && isSent) {
             AddHalfSizeLevel(*upload.texture);
             // The card's copy is the one that is drawn; the file still has the pixels for anyone else.
             texture.Unload();
@@ -151,7 +156,7 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
         }
     }
     // The card has every write; a picture read again, for a screenshot say, is given up again as it is drawn.
-    if (upload.canReadBack && (texture.IsLoaded() || !texture.Pending().empty())) {
+    if (upload.canReadBack && isSent && (texture.IsLoaded() || !texture.Pending().empty())) {
         m_gaveUpPixels = m_gaveUpPixels || texture.IsLoaded();
         texture.GiveUpPixels(*this);
         upload.keepsPixels = true;
@@ -185,8 +190,23 @@ bool GpuBackend::ReadCard(SDL_Texture& texture, Rgba* pixels) const {
     // Any other range means a padded or rectangle texture.
     bool isRead = uvRange == Vec2(1);
     if (isRead && pixels) {
+        // A card that has lost the texture reads back nothing and says no more; it then has no level of its size.
+        const auto getLevel =
+            reinterpret_cast<decltype(&glGetTexLevelParameteriv)>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+        GLint cardWidth = 0;
+        GLint cardHeight = 0;
+        if (getLevel) {
+            getLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &cardWidth);
+            getLevel(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &cardHeight);
+        }
+        isRead = cardWidth == width && cardHeight == height;
+    }
+    if (isRead && pixels) {
         // Errors that came before are not this read's.
-        for (int earlier = 0; earlier < 8 && getError() != GL_NO_ERROR; ++earlier) {
+        for (int earlier = 0; earlier < kMostEarlierErrors && getError() != GL_NO_ERROR; ++earlier) {
         }
         // Whatever read the window last may have left its own row length.
         for (const GLenum name : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS})

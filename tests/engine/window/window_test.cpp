@@ -13,6 +13,7 @@
 #include "support/world_test.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <fstream>
 #include <sstream>
@@ -310,6 +311,41 @@ TEST_F(OpenGlBackendTest, AScreenshotOfTextIsTheSameBeforeAndAfterTheCardTakesIt
 
 // When the atlas starts afresh its pages are written over; the card's copies must hold the new glyphs and keep the
 // old ones wherever nothing was written, just as the pages in memory do.
+// Writes that wait for the card are held only up to the size of the texture; and a card that has lost its copy says
+// so when it is read back, rather than handing back nothing as pixels.
+TEST_F(OpenGlBackendTest, WritesWaitingForTheCardAreBoundedAndALostCopyIsReportedWhenRead) {
+    constexpr int kSide = 32;
+    Texture page(kSide, kSide);
+    page.Write({0, 0, 1, 1}, std::vector(1, kRed));
+    gpu->Prepare(page);
+    ASSERT_EQ(page.Keeper(), &*gpu);
+    for (int i = 0; i < 100; ++i)
+        page.Write({0, 0, kSide, kSide / 2}, std::vector(kSide * kSide / 2, i % 2 ? kGreen : kBlue));
+    std::size_t pending = 0;
+    for (const Texture::Written& written : page.Pending())
+        pending += written.pixels.size();
+    EXPECT_LE(pending, static_cast<std::size_t>(kSide * kSide));
+    std::vector<Rgba> expected(kSide * kSide, Rgba{});
+    std::fill_n(expected.begin(), kSide * kSide / 2, kGreen);
+    EXPECT_TRUE(std::ranges::equal(page.ReadRegion({0, 0, kSide, kSide}), expected));
+    gpu->Prepare(page);
+    ASSERT_FALSE(page.IsLoaded());
+    EXPECT_TRUE(std::ranges::equal(page.ReadRegion({0, 0, kSide, kSide}), expected));
+
+    // As a lost device would leave it: every texture of the context gone.
+    const auto isTexture = reinterpret_cast<decltype(&glIsTexture)>(SDL_GL_GetProcAddress("glIsTexture"));
+    const auto deleteTextures =
+        reinterpret_cast<decltype(&glDeleteTextures)>(SDL_GL_GetProcAddress("glDeleteTextures"));
+    ASSERT_TRUE(isTexture && deleteTextures);
+    constexpr GLuint kNamesLookedAt = 256;
+    for (GLuint name = 1; name < kNamesLookedAt; ++name)
+        if (isTexture(name))
+            deleteTextures(1, &name);
+    const Log::Capture errors;
+    EXPECT_FALSE(std::ranges::equal(page.Pixels(), expected));
+    EXPECT_TRUE(errors.Contains("Cannot read back"));
+}
+
 TEST_F(OpenGlBackendTest, GlyphPagesStartedAfreshMatchOnTheCardWhatTheyHoldInMemory) {
     GlyphAtlas onCard;
     GlyphAtlas inMemory;
