@@ -1,6 +1,7 @@
 #include "baker/atlas.h"
 
 #include "baker/image.h"
+#include "engine/render/page_file.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -94,7 +95,7 @@ void WriteAtlases(const std::string& pagesName, const std::vector<NamedSprites>&
 fs::path BakeAtlases(const std::string& pagesName, const std::vector<NamedSprites>& atlases, int side,
                      const Cache& cache) {
     // How the pages are written is part of what they are made from.
-    std::string recipe = fmt::format("{} {} page files", pagesName, side);
+    std::string recipe = fmt::format("{} {} {}", pagesName, side, Engine::PageFileRecipe());
     for (const auto& [name, sprites] : atlases) {
         recipe += "\n" + name + "\n";
         std::map<std::string, fs::path> sheetById;

@@ -140,6 +140,10 @@ int BandRows(int width, int height) {
 
 } // namespace
 
+std::string PageFileRecipe() {
+    return "page files " + std::to_string(kVersion) + " " + std::to_string(kLevel) + " " + std::to_string(kWindowLog);
+}
+
 void WritePageFile(const std::filesystem::path& file, int width, int height, std::vector<Rgba> pixels) {
     if (pixels.size() != static_cast<std::size_t>(width) * height)
         throw std::invalid_argument(

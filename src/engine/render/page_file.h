@@ -20,12 +20,17 @@ inline std::uint8_t Premultiplied(std::uint8_t channel, std::uint8_t alpha) {
 // Writes the pixels of a picture, straight alpha, row by row from the top. Throws std::runtime_error if it cannot.
 void WritePageFile(const std::filesystem::path& file, int width, int height, std::vector<Rgba> pixels);
 
+// How pages are written: the version of the format and the settings of its compression, which a cache of baked pages
+// must follow.
+std::string PageFileRecipe();
+
 // Whether the file begins as a page file does; one that cannot be opened does not.
 bool IsPageFile(const std::filesystem::path& file);
 
 // Reads the pixels of `region` from a page file of that size into `out`, whose rows lie `rowLength` pixels apart.
 // Gives why not where the file cannot be opened, is not a page file, has another size, is short or damaged; `out`
-// may then be partly written.
+// may then be partly written. A read that stops above the last row decodes no further, so it sees only damage in the
+// rows down to its own.
 std::optional<std::string> ReadPageFile(const std::filesystem::path& file, int width, int height,
                                         const PixelRect& region, Rgba* out, int rowLength);
 // Hands all rows of a page file to `take` from the top, a band at a time: its first row, its number of rows and its

@@ -124,7 +124,8 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
         SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
         upload.canReadBack = !texture.IsFromFile() && ReadCard(*upload.texture, nullptr);
     }
-    // Only a card that took every write has the pixels; where one failed the game keeps its own, and says so once.
+    // Only a card that took every write has the pixels: where one failed, a texture in memory keeps its own and a page
+    // is not let go, and it is said once. A page sent from its file stays as the card has it until it is released.
     bool isSent = true;
     const auto send = [&](const SDL_Rect& region, const void* pixels, int pitch) {
         if (SDL_UpdateTexture(upload.texture.get(), &region, pixels, pitch) != 0 && std::exchange(isSent, false))
