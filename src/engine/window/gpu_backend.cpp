@@ -62,7 +62,7 @@ void GpuBackend::ForgetTextures() {
 // Before the card's copies go, the textures that gave up their pixels to them read back what the card still has.
 void GpuBackend::HandBackKeptPixels() {
     for (const auto& [texture, upload] : m_uploads)
-        if (upload.keepsPixels)
+        if (texture->Keeper() == this)
             texture->TakeBack();
 }
 
@@ -160,13 +160,12 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
     if (upload.canReadBack && isSent && (texture.IsLoaded() || !texture.Pending().empty())) {
         m_gaveUpPixels = m_gaveUpPixels || texture.IsLoaded();
         texture.GiveUpPixels(*this);
-        upload.keepsPixels = true;
     }
     return upload.texture.get();
 }
 
 void GpuBackend::Release(const Texture& texture) {
-    if (const auto found = m_uploads.find(&texture); found != m_uploads.end() && found->second.keepsPixels)
+    if (texture.Keeper() == this)
         texture.TakeBack();
     m_uploads.erase(&texture);
 }
@@ -178,9 +177,13 @@ bool GpuBackend::ReadBack(const Texture& texture, std::span<Rgba> pixels) const 
            ReadCard(*found->second.texture, pixels.data());
 }
 
-bool GpuBackend::ReadCard(SDL_Texture& texture, Rgba* pixels) const {
+bool GpuBackend::IsOpenGl() const {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl")
+    return SDL_GetRendererInfo(m_renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+bool GpuBackend::ReadCard(SDL_Texture& texture, Rgba* pixels) const {
+    if (!IsOpenGl())
         return false;
     const auto getImage = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
     const auto setStore = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
@@ -225,8 +228,7 @@ bool GpuBackend::ReadCard(SDL_Texture& texture, Rgba* pixels) const {
 // is drawn by the processor, as on a virtual display: there the level lies in the game's own memory, and with the
 // copy that the rasteriser makes to build it a page costs half as much again.
 void GpuBackend::AddHalfSizeLevel(SDL_Texture& texture) const {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl")
+    if (!IsOpenGl())
         return;
     const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
     const auto* rasteriser = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;

@@ -40,12 +40,12 @@ private:
         SdlPtr<SDL_Texture> texture;
         std::uint32_t version = 0;
         bool canReadBack = false;
-        // The texture has given up its pixels to this card.
-        bool keepsPixels = false;
     };
 
     SDL_Rect Viewport() const;
     SDL_Texture* Uploaded(const Texture& texture);
+    // Whether SDL draws through OpenGL, whose calls the back end may then make itself.
+    bool IsOpenGl() const;
     void AddHalfSizeLevel(SDL_Texture& texture) const;
     // Reads the card's copy into `pixels`, or with none only tells whether it could.
     bool ReadCard(SDL_Texture& texture, Rgba* pixels) const;
