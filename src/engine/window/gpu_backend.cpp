@@ -62,7 +62,7 @@ void GpuBackend::ForgetTextures() {
 // Before the card's copies go, the textures that gave up their pixels to them read back what the card still has.
 void GpuBackend::HandBackKeptPixels() {
     for (const auto& [texture, upload] : m_uploads)
-        if (texture->Keeper() == this)
+        if (upload.keepsPixels)
             texture->TakeBack();
 }
 
@@ -160,12 +160,13 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
     if (upload.canReadBack && isSent && (texture.IsLoaded() || !texture.Pending().empty())) {
         m_gaveUpPixels = m_gaveUpPixels || texture.IsLoaded();
         texture.GiveUpPixels(*this);
+        upload.keepsPixels = true;
     }
     return upload.texture.get();
 }
 
 void GpuBackend::Release(const Texture& texture) {
-    if (texture.Keeper() == this)
+    if (const auto found = m_uploads.find(&texture); found != m_uploads.end() && found->second.keepsPixels)
         texture.TakeBack();
     m_uploads.erase(&texture);
 }

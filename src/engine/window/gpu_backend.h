@@ -40,6 +40,9 @@ private:
         SdlPtr<SDL_Texture> texture;
         std::uint32_t version = 0;
         bool canReadBack = false;
+        // The texture has given up its pixels to this card. Kept here, not asked of the texture: the back end may hold
+        // the uploads of textures that are gone, and touches only those that it keeps, which tell it when they go.
+        bool keepsPixels = false;
     };
 
     SDL_Rect Viewport() const;
