@@ -14,6 +14,8 @@ namespace Baker {
 namespace {
 
 constexpr int kExtrusion = 2;
+// Goes up whenever an index says more of its sprites, so that no index baked before is fetched from the cache.
+constexpr int kIndexVersion = 2;
 constexpr int kWhiteSide = 4;
 constexpr Texel kWhite{255, 255, 255, 255};
 static_assert(kMaxSpriteSide + 2 * kExtrusion + kWhiteSide <= kPageSide, "the largest sprite must fit an empty page");
@@ -78,6 +80,9 @@ void WriteAtlases(const std::string& pagesName, const std::vector<NamedSprites>&
                                                      {"size", {sprite->width, sprite->height}},
                                                      {"pivot", {0 - sprite->left, sprite->top + sprite->height}},
                                                      {"border", sprite->border}};
+            // The game draws nothing that such a sprite hides wholly.
+            if (picture.IsOpaque())
+                indexes[atlas]["sprites"][sprite->id]["opaque"] = true;
         }
         const std::string file = fmt::format("{}.{}.page", pagesName, number);
         page.SavePage(folder / file);
@@ -95,7 +100,7 @@ void WriteAtlases(const std::string& pagesName, const std::vector<NamedSprites>&
 fs::path BakeAtlases(const std::string& pagesName, const std::vector<NamedSprites>& atlases, int side,
                      const Cache& cache) {
     // How the pages are written is part of what they are made from.
-    std::string recipe = fmt::format("{} {} {}", pagesName, side, Engine::PageFileRecipe());
+    std::string recipe = fmt::format("{} {} {} {}", pagesName, side, Engine::PageFileRecipe(), kIndexVersion);
     for (const auto& [name, sprites] : atlases) {
         recipe += "\n" + name + "\n";
         std::map<std::string, fs::path> sheetById;

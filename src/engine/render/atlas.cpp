@@ -155,6 +155,7 @@ Atlas::Atlas(std::string_view name) {
                          size,
                          ReadVec2(sprite["pivot"]),
                          {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()},
+                         sprite["opaque"].AsBool(),
                          nullptr};
     }
 }

@@ -27,6 +27,8 @@ struct SpriteRecord {
     Vec2 size{};
     Vec2 pivot{};
     SpriteBorders borders;
+    // No pixel of it is at all transparent, so a quad of it hides what was drawn before where it falls.
+    bool isOpaque = false;
     mutable std::unique_ptr<Texture> negative;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/draw_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -68,6 +69,7 @@ void DrawList::BeginFrame(const Rect& view, Vec2 frameSize) {
     m_batches.clear();
     m_quadBounds.clear();
     m_batchBounds.clear();
+    m_hidden.clear();
     m_ended = false;
     m_frame = {0, 0, static_cast<int>(frameSize.x), static_cast<int>(frameSize.y)};
     const Vec2 scale = view.Width() > 0 && view.Height() > 0 ? frameSize / view.Size() : Vec2(0);
@@ -123,7 +125,7 @@ void DrawList::AddQuad(Sprite sprite, const Corners<Vec2>& corners, const Corner
     if (!sprite)
         return;
     if (sprite != Sprite::White()) {
-        Emit(*sprite.Record().page, corners, CornersOf(UvsOf(sprite)), colors);
+        Emit(*sprite.Record().page, corners, CornersOf(UvsOf(sprite)), colors, sprite.Record().isOpaque);
         return;
     }
     // A flat fill borrows the white patch of the page in use, which saves it a draw call of its own.
@@ -249,12 +251,14 @@ void DrawList::AddSector(Sprite sprite, const Rect& rect, Color color, bool cloc
 }
 
 void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const Corners<Vec2>& uvs,
-                    const Corners<Color>& colors) {
+                    const Corners<Color>& colors, bool isOpaque) {
     Corners<Vec2> points;
     for (std::size_t i = 0; i < corners.size(); ++i)
         points[i] = m_localToFrame.Apply(corners[i]);
     if (!TouchesClip(points) || std::max({colors[0].a, colors[1].a, colors[2].a, colors[3].a}) <= 0)
         return;
+    if (isOpaque && HidesFrame(points, colors))
+        DropWhatIsHidden();
 
     const auto [left, right] = std::minmax({points[0].x, points[1].x, points[2].x, points[3].x});
     const auto [top, bottom] = std::minmax({points[0].y, points[1].y, points[2].y, points[3].y});
@@ -274,6 +278,47 @@ void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const 
             color = Premultiplied(colors[i], m_alpha, m_blend);
         m_vertices.push_back({points[i], color, uvs[i]});
     }
+}
+
+bool DrawList::HidesFrame(const Corners<Vec2>& framePoints, const Corners<Color>& colors) const {
+    // Whatever is drawn over, an opaque pixel in an opaque colour is all that is left.
+    if (m_blend != Blend::Normal || m_clip != m_frame ||
+        std::ranges::any_of(colors, [&](Color color) { return Premultiplied(color, m_alpha, m_blend)[3] != 255; }))
+        return false;
+    // Convex, either way round, so that its two triangles are the quad; and holding the centre of every pixel of the
+    // frame, which is what gets a pixel drawn. Filtering there reaches no further than the sprite's own edge, which
+    // the baker repeats outwards.
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    const std::size_t count = framePoints.size();
+    const auto edge = [&](std::size_t i, Vec2 point) {
+        return side(framePoints[i], framePoints[(i + 1) % count], point);
+    };
+    const bool isClockwise = edge(0, framePoints[2]) > 0;
+    const auto isInside = [&](float where) { return isClockwise ? where > 0 : where < 0; };
+    const float left = static_cast<float>(m_frame.x) + 0.5f;
+    const float top = static_cast<float>(m_frame.y) + 0.5f;
+    const float right = static_cast<float>(m_frame.x + m_frame.width) - 0.5f;
+    const float bottom = static_cast<float>(m_frame.y + m_frame.height) - 0.5f;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!isInside(edge(i, framePoints[(i + 2) % count])))
+            return false;
+        for (const Vec2& centre : {Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)})
+            if (!isInside(edge(i, centre)))
+                return false;
+    }
+    return true;
+}
+
+void DrawList::DropWhatIsHidden() {
+    for (const Batch& batch : m_batches)
+        if (std::ranges::find(m_hidden, batch.texture) == m_hidden.end())
+            m_hidden.push_back(batch.texture);
+    m_vertices.clear();
+    m_batches.clear();
+    m_quadBounds.clear();
+    m_batchBounds.clear();
 }
 
 void DrawList::EndFrame() {

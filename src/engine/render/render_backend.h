@@ -21,6 +21,10 @@ public:
     virtual void Release(const Texture& /*texture*/) {}
     // Makes its own copy of a texture now rather than in the frame that first draws it.
     virtual void Prepare(const Texture& /*texture*/) {}
+    // Does the next part of that, so that a frame which does it stays short; what is left is done as it is drawn.
+    virtual void PrepareStep(const Texture& texture) { Prepare(texture); }
+    // Whether it has made its copy, or needs none.
+    virtual bool IsPrepared(const Texture& /*texture*/) const { return true; }
 };
 
 // Draws nothing and counts what the last frame would have cost.

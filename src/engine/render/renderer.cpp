@@ -34,10 +34,13 @@ Role RoleOf(const Component& component) {
 } // namespace
 
 void Renderer::Draw(const Node& root, RenderBackend& backend) {
-    // A scene's first frame has been laid out already to find what it shows.
-    if (!PrepareScene(root, backend) && !std::exchange(m_listIsPrepared, false))
-        BuildList(root, backend);
+    // A scene's first frame has been laid out already to find what it shows, and has done enough besides.
+    const bool isFirstFrame = PrepareScene(root, backend) || m_listIsPrepared;
     m_listIsPrepared = false;
+    if (!isFirstFrame) {
+        BuildList(root, backend);
+        StepTowardsHiddenPage(backend);
+    }
     const Ref<Camera> camera = Camera::Main();
     backend.Submit(m_list, camera ? camera->Background() : Color::Black());
 }
@@ -49,6 +52,16 @@ void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
         Guard("Draw", item.drawable, [&] { item.drawable->Draw(m_list); });
     }
     m_list.EndFrame();
+}
+
+// What a cover hides now is shown when it opens, so the back end makes its pages ready meanwhile, a step a frame, and
+// the frame that opens it need not wait for them all.
+void Renderer::StepTowardsHiddenPage(RenderBackend& backend) const {
+    const auto waiting = std::ranges::find_if(m_list.Hidden(), [&](const Texture* texture) {
+        return texture->IsFromFile() && !backend.IsPrepared(*texture);
+    });
+    if (waiting != m_list.Hidden().end())
+        backend.PrepareStep(**waiting);
 }
 
 const std::vector<Renderer::Item>& Renderer::Collect(const Node& root) {
@@ -111,7 +124,8 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
         }
     });
     ReturnFreedMemory();
-    // Only what the first frame draws: a hidden popup's page is read when it opens, as before.
+    // Only what the first frame shows: a hidden popup's page is read when it opens, as before, and what lies under a
+    // cover is made ready in the frames that the cover stays.
     BuildList(root, backend);
     m_listIsPrepared = true;
     for (const Batch& batch : m_list.Batches())

@@ -23,10 +23,12 @@ public:
         float depth;
     };
 
-    // Draws everything below `root` as the main camera sees it.
+    // Draws everything below `root` as the main camera sees it. Of the pages under an opaque cover that the back end
+    // has not made ready, it has it take a step towards one, but not in a scene's first frame.
     void Draw(const Node& root, RenderBackend& backend);
     // Once after each change of scene, before its first frame is drawn: lets go of the atlas pages that nothing below
-    // `root` names, in memory and in the back end, and has the back end make ready the pages of what that frame shows.
+    // `root` names, in memory and in the back end, and has the back end make ready the pages of what that frame shows
+    // (not what a cover hides).
     // Answers whether it did that now. A loop that calls it itself can keep that time out of the game's next step.
     bool PrepareScene(const Node& root, RenderBackend& backend);
 
@@ -39,6 +41,7 @@ public:
 private:
     void Visit(const Node& node, DrawState state, float depth);
     void BuildList(const Node& root, const RenderBackend& backend);
+    void StepTowardsHiddenPage(RenderBackend& backend) const;
 
     std::vector<Item> m_items;
     DrawList m_list;

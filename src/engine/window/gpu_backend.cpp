@@ -110,20 +110,40 @@ void GpuBackend::Submit(const DrawList& list, Color background) {
         ReturnFreedMemory();
 }
 
-SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
+void GpuBackend::PrepareStep(const Texture& texture) {
+    if (texture.IsFromFile() && !m_uploads.contains(&texture))
+        Made(texture);
+    else
+        Uploaded(texture);
+}
+
+bool GpuBackend::IsPrepared(const Texture& texture) const {
+    // One that the card could not make is not tried again.
+    const auto found = m_uploads.find(&texture);
+    return found != m_uploads.end() && (found->second.isFilled || !found->second.texture);
+}
+
+GpuBackend::Upload& GpuBackend::Made(const Texture& texture) {
     const auto [found, isNew] = m_uploads.try_emplace(&texture);
     Upload& upload = found->second;
-    if (isNew) {
-        upload.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               texture.Width(), texture.Height()));
-        if (!upload.texture) {
-            Log::Error("Cannot make a texture of {} x {}: {}", texture.Width(), texture.Height(), SDL_GetError());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
-        SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
-        upload.canReadBack = !texture.IsFromFile() && ReadCard(*upload.texture, nullptr);
+    if (!isNew)
+        return upload;
+    upload.texture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           texture.Width(), texture.Height()));
+    if (!upload.texture) {
+        Log::Error("Cannot make a texture of {} x {}: {}", texture.Width(), texture.Height(), SDL_GetError());
+        return upload;
     }
+    SDL_SetTextureBlendMode(upload.texture.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+    upload.canReadBack = !texture.IsFromFile() && ReadCard(*upload.texture, nullptr);
+    return upload;
+}
+
+SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
+    Upload& upload = Made(texture);
+    if (!upload.texture)
+        return nullptr;
     // Only a card that took every write has the pixels: where one failed, a texture in memory keeps its own and a page
     // is not let go, and it is said once. A page sent from its file stays as the card has it until it is released.
     bool isSent = true;
@@ -132,9 +152,9 @@ SDL_Texture* GpuBackend::Uploaded(const Texture& texture) {
             Log::Error("Cannot send a texture of {} x {} to the card: {}", texture.Width(), texture.Height(),
                        SDL_GetError());
     };
-    if (upload.texture && (isNew || upload.version != texture.Version())) {
+    if (const bool isEmpty = !std::exchange(upload.isFilled, true); isEmpty || upload.version != texture.Version()) {
         constexpr int kBytes = sizeof(Rgba);
-        if (isNew) {
+        if (isEmpty) {
             // A band at a time, so that a page's file is read without a copy of the whole page on the way.
             texture.UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
                 Atlas::PixelsInHand(texture, where, rows, rowLength);

@@ -27,6 +27,9 @@ public:
     void Submit(const DrawList& list, Color background) override;
     void Release(const Texture& texture) override;
     void Prepare(const Texture& texture) override { Uploaded(texture); }
+    // A page's texture is made on the card in one call and filled in the next, as each may take a frame's time.
+    void PrepareStep(const Texture& texture) override;
+    bool IsPrepared(const Texture& texture) const override;
 
     bool ReadBack(const Texture& texture, std::span<Rgba> pixels) const override;
     void Forget(const Texture& texture) override { m_uploads.erase(&texture); }
@@ -43,10 +46,15 @@ private:
         // The texture has given up its pixels to this card. Kept here, not asked of the texture: the back end may hold
         // the uploads of textures that are gone, and touches only those that it keeps, which tell it when they go.
         bool keepsPixels = false;
+        // It has the texture's pixels, not only the room for them.
+        bool isFilled = false;
     };
 
     SDL_Rect Viewport() const;
+    // The card's texture for it, filled and up to date.
     SDL_Texture* Uploaded(const Texture& texture);
+    // The card's texture for it, which may not have the pixels yet.
+    Upload& Made(const Texture& texture);
     // Whether SDL draws through OpenGL, whose calls the back end may then make itself.
     bool IsOpenGl() const;
     void AddHalfSizeLevel(SDL_Texture& texture) const;

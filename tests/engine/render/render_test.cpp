@@ -50,7 +50,7 @@ protected:
     }
 
     Texture m_page{30, 30};
-    SpriteRecord m_record{"frame", &m_page, {0, 0, 30, 30}, {30, 30}, {0, 0}, {10, 10, 10, 10}, nullptr};
+    SpriteRecord m_record{"frame", &m_page, {0, 0, 30, 30}, {30, 30}, {0, 0}, {10, 10, 10, 10}, false, nullptr};
     Sprite frame{m_record};
 };
 
@@ -183,7 +183,7 @@ TEST_F(RenderTest, SoftHoleOpensWhereItsMaskIsOpaque) {
 // Its masks are cut from their pages with the scene, and not in the frame that first shows it, even while hidden.
 TEST_F(RenderTest, ASoftHolesMasksAreMadeWithItsScene) {
     camera.GetNode().KeepAcrossScenes();
-    SpriteRecord later{"later", &m_page, {0, 0, 10, 10}, {10, 10}, {0, 0}, {}, nullptr};
+    SpriteRecord later{"later", &m_page, {0, 0, 10, 10}, {10, 10}, {0, 0}, {}, false, nullptr};
     Scenes::Register("lesson", [&] {
         auto& soft = Node::Create("shadow").SetActive(false).Add<SoftHole>();
         soft.SetMask(frame);
@@ -293,6 +293,80 @@ TEST_F(RenderTest, BatchesOfAPageJoinOverWhatTheyDoNotTouchAndNothingChangesItsP
         EXPECT_EQ(list.Vertices().size(), quads);
         EXPECT_TRUE(std::ranges::equal(picture.Pixels(), inOrder.Pixels()));
         EXPECT_EQ(At(static_cast<int>(expected.probe.x), static_cast<int>(expected.probe.y)), expected.seen);
+    }
+}
+
+// A cover drops what it hides only where that changes no pixel: drawn as art with clear pixels, each frame is the same.
+TEST_F(RenderTest, AnOpaqueSpriteThatFillsTheFrameDropsWhatItHidesAndNamesItsTextures) {
+    Texture under(2, 2);
+    under.Write({0, 0, 2, 2}, std::vector(4, kRed));
+    Texture sky(4, 4);
+    sky.Write({0, 0, 4, 4}, std::vector(16, Rgba{40, 90, 200, 255}));
+    SpriteRecord opaque{"sky", &sky, {0, 0, 4, 4}, {4, 4}, {0, 0}, {}, true, nullptr};
+    SpriteRecord seeThrough{"sky", &sky, {0, 0, 4, 4}, {4, 4}, {0, 0}, {}, false, nullptr};
+    const Vec2 middle(kWidth / 2.0f, kHeight / 2.0f);
+    const auto turned = [&](float degrees, Vec2 size) {
+        DrawList::Corners<Vec2> corners{-size / 2.0f, Vec2(size.x, -size.y) / 2.0f, size / 2.0f,
+                                        Vec2(-size.x, size.y) / 2.0f};
+        for (Vec2& corner : corners)
+            corner = middle + Rotated(corner, degrees);
+        return corners;
+    };
+    const Rect frame{{0, 0}, {kWidth, kHeight}};
+    const struct {
+        const char* what;
+        DrawList::Corners<Vec2> corners;
+        bool hides;
+        Color color = Color::White();
+        float alpha = 1;
+        Blend blend = Blend::Normal;
+        std::optional<Rect> clip = {};
+        const SpriteRecord* record = nullptr;
+    } cases[] = {
+        {"filling the frame", turned(0, frame.Size()), true},
+        {"reaching past it", turned(0, frame.Size() + 20.0f), true},
+        {"a fraction short of the edges", turned(0, frame.Size() - 0.4f), true},
+        {"turned a quarter", turned(90, Vec2(kHeight, kWidth) + 1.0f), true},
+        {"turned a little, and large enough", turned(10, frame.Size() * 2.0f), true},
+        {"a pixel short", turned(0, frame.Size() - Vec2(1, 0)), false},
+        {"turned a little", turned(10, frame.Size()), false},
+        {"in a translucent colour", turned(0, frame.Size()), false, {1, 1, 1, 0.99f}},
+        {"under a faded parent", turned(0, frame.Size()), false, Color::White(), 0.5f},
+        {"added as light", turned(0, frame.Size()), false, Color::White(), 1, Blend::Additive},
+        {"clipped", turned(0, frame.Size()), false, Color::White(), 1, Blend::Normal, Rect{{0, 0}, {150, 320}}},
+        {"of art with clear pixels", turned(0, frame.Size()), false, Color::White(), 1, Blend::Normal, {}, &seeThrough},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        const auto draw = [&](const SpriteRecord& cover) {
+            DrawList list;
+            list.BeginFrame(frame, frame.Size());
+            list.BeginDrawable({}, {});
+            list.AddRegion(under, {0, 0, 2, 2}, {{10, 10}, {60, 60}}, Color::White());
+            list.AddRegion(m_page, {0, 0, 10, 10}, {{20, 20}, {40, 40}}, Color::White());
+            DrawState state;
+            state.alpha = expected.alpha;
+            state.clip = expected.clip;
+            list.BeginDrawable({}, state);
+            list.SetBlend(expected.blend);
+            list.AddQuad(Sprite(cover), expected.corners, expected.color);
+            list.BeginDrawable({}, {});
+            list.AddRegion(under, {0, 0, 2, 2}, {{100, 100}, {120, 120}}, Color::White());
+            list.EndFrame();
+            return list;
+        };
+        const DrawList list = draw(expected.record ? *expected.record : opaque);
+        picture.Submit(list, Color::Black());
+        const std::vector<Rgba> drawn(picture.Pixels().begin(), picture.Pixels().end());
+        picture.Submit(draw(seeThrough), Color::Black());
+        EXPECT_TRUE(std::ranges::equal(picture.Pixels(), drawn));
+        if (expected.hides) {
+            EXPECT_EQ(list.Batches().size(), 2u);
+            EXPECT_THAT(list.Hidden(), ElementsAre(&under, &m_page));
+        } else {
+            EXPECT_EQ(list.Batches().size(), 4u);
+            EXPECT_TRUE(list.Hidden().empty());
+        }
     }
 }
 

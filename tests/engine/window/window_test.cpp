@@ -19,6 +19,8 @@
 #include <sstream>
 
 using namespace Engine;
+using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
 
@@ -85,7 +87,7 @@ TEST_F(GpuBackendTest, AnUploadedPageGivesUpItsPixelsUntilAScreenshotReadsThemAg
     // Written in memory, it has no file to be read again from.
     Texture written(2, 2);
     written.Write({0, 0, 2, 2}, std::vector(4, kRed));
-    const SpriteRecord dot{"dot", &written, {0, 0, 2, 2}, {2, 2}, {1, 1}, {}, nullptr};
+    const SpriteRecord dot{"dot", &written, {0, 0, 2, 2}, {2, 2}, {1, 1}, {}, false, nullptr};
     Node::Create("dot").At(20, 20).Add<SpriteRenderer>(Sprite(dot)).SetSize({10, 10});
 
     Draw();
@@ -164,6 +166,44 @@ TEST_F(GpuBackendTest, WhatANewSceneShowsIsUploadedBeforeItIsFirstDrawnAndOnlyOn
     EXPECT_EQ(ball.Page()->Loads(), loads + 1);
 }
 
+// Under the cover that hides a level while it is built, its pages are made on the card and filled a step a frame, so
+// that the frame in which the cover opens has them all and no frame does more than a step.
+TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyAStepAFrameWhileItStays) {
+    camera.GetNode().KeepAcrossScenes();
+    const Sprite cover = Sprite::Load("map_ui/cover");
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    const Sprite tree = Sprite::Load("map/apple_tree");
+    ASSERT_TRUE(cover.Record().isOpaque);
+    Ref<Node> covering;
+    Scenes::Register("board", [&] {
+        Node::Create("ball").Add<SpriteRenderer>(ball).SetSize({120, 120});
+        Node::Create("tree").Add<SpriteRenderer>(tree).SetSize({120, 120});
+        covering = Node::Create("cover").At(kWidth / 2, kHeight / 2).SetDepth(-1);
+        covering->Add<SpriteRenderer>(cover).SetSize({kWidth + 2, kHeight + 2});
+    });
+    Scenes::Load("board");
+    Step();
+    const std::vector<const Texture*> hidden{ball.Page(), tree.Page()};
+    const auto ready = [&] { return std::ranges::count_if(hidden, [&](auto* page) { return gpu.IsPrepared(*page); }); };
+    const auto made = [&] { return std::ranges::count_if(hidden, [&](auto* page) { return gpu.HasUploaded(*page); }); };
+
+    EXPECT_TRUE(renderer.PrepareScene(Node::Root(), gpu));
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_TRUE(gpu.IsPrepared(*cover.Page()));
+    EXPECT_EQ(made(), 0) << "the scene's first frame does enough";
+    std::vector<std::pair<long, long>> steps;
+    for (int frame = 0; frame < 5; ++frame) {
+        renderer.Draw(Node::Root(), gpu);
+        steps.emplace_back(made(), ready());
+    }
+    EXPECT_THAT(steps, ElementsAre(Pair(1, 0), Pair(1, 1), Pair(2, 1), Pair(2, 2), Pair(2, 2)));
+
+    const std::uint32_t loads = ball.Page()->Loads() + tree.Page()->Loads();
+    covering->SetActive(false);
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_EQ(ball.Page()->Loads() + tree.Page()->Loads(), loads);
+}
+
 // A page whose file has gone by the time the card needs it again is drawn clear, with one error that names the file.
 TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenUploadedAgain) {
     const TempFolder folder;
@@ -171,7 +211,7 @@ TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenUploadedAgain) {
     const std::filesystem::path file = folder.Path() / shipped.File().filename();
     std::filesystem::copy_file(shipped.File(), file);
     const Texture page(shipped.Width(), shipped.Height(), file);
-    const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}, nullptr};
+    const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}, false, nullptr};
     Node::Create("dot").At(20, 20).Add<SpriteRenderer>(Sprite(dot)).SetSize({10, 10});
     renderer.Draw(Node::Root(), gpu);
     ASSERT_TRUE(gpu.HasUploaded(page));
