@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "map/hud/back_to_home.h"
+#include "map/hud/target_screen.h"
 #include "platform/preferences.h"
 #include "playtest/driver.h"
 #include "ui/global/global_ui_manager.h"
@@ -343,7 +344,8 @@ void WindowIdleScreen(benchmark::State& state) {
 // stepping the game by the wall clock as the game's own loop does, and watches what a player would see of it. Each
 // change happens under a cover; while the leaves stand closed the picture stands still, and a long wait then shows
 // nothing. A frame in which the picture moves is timed from the frame before it, and the longest of those is a stutter
-// that can be seen; the largest step that the game is given is how far an animation leaps.
+// that can be seen, given apart too for the level target's cover, under which a level or the map is built while its
+// rays turn; the largest step that the game is given is how far an animation leaps.
 void WindowSceneChanges(benchmark::State& state) {
     constexpr int kChanges = 10;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -366,12 +368,17 @@ void WindowSceneChanges(benchmark::State& state) {
         const Ref<GUITransitionScreen>& cover = GlobalUIManager::Instance().transitionScreen;
         return cover && cover->CurrentState() == GUITransitionScreen::State::SHOW && !cover->IsMoving();
     };
+    const auto isUnderTarget = [] {
+        return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().targetScreen &&
+               GlobalUIManager::Instance().targetScreen->IsShown();
+    };
     struct Frame {
         double sinceLastMs;
         double costMs;
         float step;
         bool isBuilt;
         bool isStill;
+        bool isUnderTarget;
     };
     std::vector<Frame> frames;
     std::uint64_t loads = 0;
@@ -381,7 +388,7 @@ void WindowSceneChanges(benchmark::State& state) {
         const bool built = std::exchange(loads, Scenes::LoadCount()) != loads;
         const auto now = std::chrono::steady_clock::now();
         frames.push_back({std::chrono::duration<double, std::milli>(now - std::exchange(shown, now)).count(), cost,
-                          step, built, isStill()});
+                          step, built, isStill(), isUnderTarget()});
         step = clock.Next();
         driver.SetFrameSeconds(step);
     });
@@ -395,7 +402,7 @@ void WindowSceneChanges(benchmark::State& state) {
             driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1\nhome\nuntil scene Home\nwait 1\ntap "
                              "play\nuntil scene Map\nwait 1");
 
-    std::vector<double> builds, firstDrawn, moving, still, steps;
+    std::vector<double> builds, firstDrawn, moving, underTarget, still, steps;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         const Frame& frame = frames[i];
         if (frame.isBuilt)
@@ -403,6 +410,8 @@ void WindowSceneChanges(benchmark::State& state) {
         if (frames[i - 1].isBuilt)
             firstDrawn.push_back(frame.costMs);
         (frame.isStill && frames[i - 1].isStill ? still : moving).push_back(frame.sinceLastMs);
+        if (frame.isUnderTarget && frames[i - 1].isUnderTarget)
+            underTarget.push_back(frame.sinceLastMs);
         steps.push_back(frame.step * 1000.0);
     }
     state.counters["changes"] = static_cast<double>(builds.size());
@@ -415,6 +424,7 @@ void WindowSceneChanges(benchmark::State& state) {
     state.counters["moving_p99_ms"] = Percentile(moving, 99);
     state.counters["moving_worst_ms"] = Percentile(moving, 100);
     state.counters["still_worst_ms"] = still.empty() ? 0 : Percentile(still, 100);
+    state.counters["target_worst_ms"] = underTarget.empty() ? 0 : Percentile(underTarget, 100);
     state.counters["step_worst_ms"] = Percentile(steps, 100);
 }
 

@@ -80,7 +80,7 @@ void WriteAtlases(const std::string& pagesName, const std::vector<NamedSprites>&
                                                      {"size", {sprite->width, sprite->height}},
                                                      {"pivot", {0 - sprite->left, sprite->top + sprite->height}},
                                                      {"border", sprite->border}};
-            // The game draws nothing that such a sprite hides wholly.
+            // The game leaves out what such a sprite hides when it fills the frame.
             if (picture.IsOpaque())
                 indexes[atlas]["sprites"][sprite->id]["opaque"] = true;
         }

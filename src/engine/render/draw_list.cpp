@@ -285,9 +285,10 @@ bool DrawList::HidesFrame(const Corners<Vec2>& framePoints, const Corners<Color>
     if (m_blend != Blend::Normal || m_clip != m_frame ||
         std::ranges::any_of(colors, [&](Color color) { return Premultiplied(color, m_alpha, m_blend)[3] != 255; }))
         return false;
-    // Convex, either way round, so that its two triangles are the quad; and holding the centre of every pixel of the
-    // frame, which is what gets a pixel drawn. Filtering there reaches no further than the sprite's own edge, which
-    // the baker repeats outwards.
+    // Convex, either way round, so that its two triangles are the quad; and holding every pixel's centre, which is what
+    // gets a pixel drawn, with a quarter of a pixel to spare for a card that rounds the corners to its grid. Filtering
+    // at a centre so close to the quad's edge reaches past the sprite's edge by half a texel, or on a card's half-size
+    // level by up to two: into the border that the baker repeats outwards, two texels wide.
     const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
         return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
     };
@@ -297,15 +298,16 @@ bool DrawList::HidesFrame(const Corners<Vec2>& framePoints, const Corners<Color>
     };
     const bool isClockwise = edge(0, framePoints[2]) > 0;
     const auto isInside = [&](float where) { return isClockwise ? where > 0 : where < 0; };
-    const float left = static_cast<float>(m_frame.x) + 0.5f;
-    const float top = static_cast<float>(m_frame.y) + 0.5f;
-    const float right = static_cast<float>(m_frame.x + m_frame.width) - 0.5f;
-    const float bottom = static_cast<float>(m_frame.y + m_frame.height) - 0.5f;
+    constexpr float kSpare = 0.25f;
+    const float left = static_cast<float>(m_frame.x) + kSpare;
+    const float top = static_cast<float>(m_frame.y) + kSpare;
+    const float right = static_cast<float>(m_frame.x + m_frame.width) - kSpare;
+    const float bottom = static_cast<float>(m_frame.y + m_frame.height) - kSpare;
     for (std::size_t i = 0; i < count; ++i) {
         if (!isInside(edge(i, framePoints[(i + 2) % count])))
             return false;
-        for (const Vec2& centre : {Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)})
-            if (!isInside(edge(i, centre)))
+        for (const Vec2& corner : {Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)})
+            if (!isInside(edge(i, corner)))
                 return false;
     }
     return true;

@@ -23,7 +23,7 @@ public:
     virtual void Prepare(const Texture& /*texture*/) {}
     // Does the next part of that, so that a frame which does it stays short; what is left is done as it is drawn.
     virtual void PrepareStep(const Texture& texture) { Prepare(texture); }
-    // Whether it has made its copy, or needs none.
+    // Whether it has made its copy, or needs none, or could not make one and will not try again.
     virtual bool IsPrepared(const Texture& /*texture*/) const { return true; }
 };
 

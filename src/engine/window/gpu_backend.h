@@ -36,6 +36,7 @@ public:
 
     // After the card has lost them: they are uploaded again as they are drawn.
     void ForgetTextures();
+    // It has made the card's texture, whether filled yet or not.
     bool HasUploaded(const Texture& texture) const { return m_uploads.contains(&texture); }
 
 private:
@@ -46,7 +47,7 @@ private:
         // The texture has given up its pixels to this card. Kept here, not asked of the texture: the back end may hold
         // the uploads of textures that are gone, and touches only those that it keeps, which tell it when they go.
         bool keepsPixels = false;
-        // It has the texture's pixels, not only the room for them.
+        // The texture's pixels have been sent, not only room made for them.
         bool isFilled = false;
     };
 

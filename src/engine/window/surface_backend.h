@@ -15,6 +15,9 @@ public:
 
     Vec2 FrameSize() const override;
     void Submit(const DrawList& list, Color background) override;
+    // It draws from the textures' own pixels, which a page reads from its file when first drawn, or here beforehand.
+    void Prepare(const Texture& texture) override { texture.Pixels(); }
+    bool IsPrepared(const Texture& texture) const override { return texture.IsLoaded(); }
 
 private:
     PixelRect Viewport() const;

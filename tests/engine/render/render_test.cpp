@@ -342,8 +342,9 @@ TEST_F(RenderTest, AnOpaqueSpriteThatFillsTheFrameDropsWhatItHidesAndNamesItsTex
             DrawList list;
             list.BeginFrame(frame, frame.Size());
             list.BeginDrawable({}, {});
-            list.AddRegion(under, {0, 0, 2, 2}, {{10, 10}, {60, 60}}, Color::White());
+            list.AddRegion(under, {0, 0, 2, 2}, frame, Color::White());
             list.AddRegion(m_page, {0, 0, 10, 10}, {{20, 20}, {40, 40}}, Color::White());
+            list.AddRegion(under, {0, 0, 2, 2}, {{10, 10}, {60, 60}}, Color::White());
             DrawState state;
             state.alpha = expected.alpha;
             state.clip = expected.clip;
@@ -364,7 +365,7 @@ TEST_F(RenderTest, AnOpaqueSpriteThatFillsTheFrameDropsWhatItHidesAndNamesItsTex
             EXPECT_EQ(list.Batches().size(), 2u);
             EXPECT_THAT(list.Hidden(), ElementsAre(&under, &m_page));
         } else {
-            EXPECT_EQ(list.Batches().size(), 4u);
+            EXPECT_EQ(list.Batches().size(), 5u);
             EXPECT_TRUE(list.Hidden().empty());
         }
     }

@@ -73,6 +73,28 @@ TEST_F(WindowTest, ReportsEachChangeOfFocusOnceAndQuit) {
     EXPECT_EQ(heard, "lost gained quit");
 }
 
+// Without a card the pages are drawn from memory: what a cover hides is read a page a frame while it stays, and not in
+// the frame in which the cover opens.
+TEST_F(WindowTest, WithoutACardThePagesThatACoverHidesAreReadWhileItStays) {
+    const Sprite cover = Sprite::Load("map_ui/cover");
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    ASSERT_NE(cover.Page(), ball.Page());
+    Scenes::Register("board", [&] {
+        Node::Create("ball").Add<SpriteRenderer>(ball);
+        Node::Create("cover").SetLocalScale(100).Add<SpriteRenderer>(cover);
+    });
+    Scenes::Load("board");
+    Step();
+    ball.Page()->Unload();
+    Renderer renderer;
+    EXPECT_TRUE(renderer.PrepareScene(Node::Root(), window->Backend()));
+    EXPECT_TRUE(cover.Page()->IsLoaded());
+    renderer.Draw(Node::Root(), window->Backend());
+    EXPECT_FALSE(ball.Page()->IsLoaded());
+    renderer.Draw(Node::Root(), window->Backend());
+    EXPECT_TRUE(ball.Page()->IsLoaded());
+}
+
 // The graphics card's back end on SDL's own software renderer, which draws into a picture in memory.
 class GpuBackendTest : public PictureTest {
 protected:
@@ -174,6 +196,7 @@ TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyAStepAFrameWhileItStays) {
     const Sprite ball = Sprite::Load("board/ball_blue");
     const Sprite tree = Sprite::Load("map/apple_tree");
     ASSERT_TRUE(cover.Record().isOpaque);
+    ASSERT_TRUE(cover.Page() != ball.Page() && cover.Page() != tree.Page() && ball.Page() != tree.Page());
     Ref<Node> covering;
     Scenes::Register("board", [&] {
         Node::Create("ball").Add<SpriteRenderer>(ball).SetSize({120, 120});
