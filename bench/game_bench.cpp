@@ -451,13 +451,18 @@ void GameInWindow(const std::filesystem::path& pagesFile) {
     Renderer renderer;
     Driver driver;
     driver.SetDraw([&] { renderer.Draw(Node::Root(), window.Backend()); });
+    // The kernel keeps its counts of resident memory loosely, and its mark of the highest has come out a few megabytes
+    // below an earlier reading; so the resident size is read after every frame too, and the highest of all counts.
+    double highest = 0;
+    driver.SetFrameTimer([&](double) { highest = std::max(highest, ResidentMegabytes()); });
+    const auto peak = [&] { return std::max(PeakResidentMegabytes(), highest); };
     Figures figures;
     driver.RunScript("until button play\nwait 2");
-    figures["title_mb"] = PeakResidentMegabytes();
+    figures["title_mb"] = peak();
     driver.RunScript("tap play\nbot\nuntil popup Win Popup\nwait 8");
-    figures["level_mb"] = PeakResidentMegabytes();
+    figures["level_mb"] = peak();
     driver.RunScript("tap next\nuntil scene Map\nwait 2\ndismiss\nclick shop\nuntil popup IAP Shop Popup\nwait 3");
-    figures["peak_mb"] = PeakResidentMegabytes();
+    figures["peak_mb"] = peak();
 
     std::ofstream pages(pagesFile);
     double megabytes = 0;
@@ -504,7 +509,8 @@ void BareSdl(const std::filesystem::path& pagesFile) {
         SDL_RenderPresent(renderer.get());
         textures.emplace_back(texture);
     }
-    Report({{"peak_mb", PeakResidentMegabytes()}, {"textures", static_cast<double>(textures.size())}});
+    Report({{"peak_mb", std::max(PeakResidentMegabytes(), ResidentMegabytes())},
+            {"textures", static_cast<double>(textures.size())}});
 }
 
 void MemoryChild(benchmark::State& state) {
