@@ -343,7 +343,7 @@ void WindowIdleScreen(benchmark::State& state) {
 // Goes back and forth between the map and a level, and between the map and home, in a window, drawing every frame and
 // stepping the game by the wall clock as the game's own loop does, and watches what a player would see of it. Each
 // change happens under a cover; while the leaves stand closed the picture stands still, and a long wait then shows
-// nothing. A frame in which the picture moves is timed from the frame before it, and the longest of those is a stutter
+// nothing. A picture that moves is timed from the one shown before it, and the longest of those waits is a stutter
 // that can be seen, given apart too for the level target's cover, under which a level or the map is built while its
 // rays turn; the largest step that the game is given is how far an animation leaps.
 void WindowSceneChanges(benchmark::State& state) {
@@ -354,14 +354,6 @@ void WindowSceneChanges(benchmark::State& state) {
     Driver driver;
     FrameClock clock;
     std::vector<double> prepared;
-    // As the game's own loop draws.
-    driver.SetDraw([&] {
-        if (const auto start = FrameClock::Clock::now(); renderer.PrepareScene(Node::Root(), window.Backend())) {
-            clock.LeaveOut(start);
-            prepared.push_back(std::chrono::duration<double, std::milli>(FrameClock::Clock::now() - start).count());
-        }
-        renderer.Draw(Node::Root(), window.Backend());
-    });
     const auto isStill = [] {
         if (!GlobalUIManager::InstanceExists())
             return false;
@@ -372,23 +364,37 @@ void WindowSceneChanges(benchmark::State& state) {
         return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().targetScreen &&
                GlobalUIManager::Instance().targetScreen->IsShown();
     };
-    struct Frame {
+    // Timed from one picture shown to the next: a scene is built after the frame that asked for it has been shown,
+    // so what a player waits for then lies between two pictures.
+    struct Shown {
         double sinceLastMs;
+        bool isStill;
+        bool isUnderTarget;
+    };
+    std::vector<Shown> pictures;
+    auto shown = std::chrono::steady_clock::now();
+    // As the game's own loop draws.
+    driver.SetDraw([&] {
+        if (const auto start = FrameClock::Clock::now(); renderer.PrepareScene(Node::Root(), window.Backend())) {
+            clock.LeaveOut(start);
+            prepared.push_back(std::chrono::duration<double, std::milli>(FrameClock::Clock::now() - start).count());
+        }
+        renderer.Draw(Node::Root(), window.Backend());
+        const auto now = std::chrono::steady_clock::now();
+        pictures.push_back({std::chrono::duration<double, std::milli>(now - std::exchange(shown, now)).count(),
+                            isStill(), isUnderTarget()});
+    });
+    struct Frame {
         double costMs;
         float step;
         bool isBuilt;
-        bool isStill;
-        bool isUnderTarget;
     };
     std::vector<Frame> frames;
     std::uint64_t loads = 0;
     float step = 0;
-    auto shown = std::chrono::steady_clock::now();
     driver.SetFrameTimer([&](double cost) {
         const bool built = std::exchange(loads, Scenes::LoadCount()) != loads;
-        const auto now = std::chrono::steady_clock::now();
-        frames.push_back({std::chrono::duration<double, std::milli>(now - std::exchange(shown, now)).count(), cost,
-                          step, built, isStill(), isUnderTarget()});
+        frames.push_back({cost, step, built});
         step = clock.Next();
         driver.SetFrameSeconds(step);
     });
@@ -397,6 +403,7 @@ void WindowSceneChanges(benchmark::State& state) {
     driver.RunScript("ads empty\nset SAVE_HIGHEST_LEVEL 2\nset SAVE_FIRST_TIME_CLICK_PLAY 1\nmap\nwait 1");
     frames.clear();
     prepared.clear();
+    pictures.clear();
     for (auto _ : state)
         for (int i = 0; i < kChanges; i += 2)
             driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1\nhome\nuntil scene Home\nwait 1\ntap "
@@ -409,10 +416,14 @@ void WindowSceneChanges(benchmark::State& state) {
             builds.push_back(frame.costMs);
         if (frames[i - 1].isBuilt)
             firstDrawn.push_back(frame.costMs);
-        (frame.isStill && frames[i - 1].isStill ? still : moving).push_back(frame.sinceLastMs);
-        if (frame.isUnderTarget && frames[i - 1].isUnderTarget)
-            underTarget.push_back(frame.sinceLastMs);
         steps.push_back(frame.step * 1000.0);
+    }
+    // The wait for the picture in which the cover opens counts as under it.
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const Shown& picture = pictures[i];
+        (picture.isStill && pictures[i - 1].isStill ? still : moving).push_back(picture.sinceLastMs);
+        if (picture.isUnderTarget || pictures[i - 1].isUnderTarget)
+            underTarget.push_back(picture.sinceLastMs);
     }
     state.counters["changes"] = static_cast<double>(builds.size());
     state.counters["build_worst_ms"] = Percentile(builds, 100);
@@ -493,6 +504,7 @@ void BareSdl(const std::filesystem::path& pagesFile) {
     const SdlPtr<SDL_Renderer> renderer(
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     std::vector<SdlPtr<SDL_Texture>> textures;
+    double highest = 0;
     std::ifstream pages(pagesFile);
     int width = 0;
     int height = 0;
@@ -508,9 +520,11 @@ void BareSdl(const std::filesystem::path& pagesFile) {
         SDL_RenderCopy(renderer.get(), texture, nullptr, nullptr);
         SDL_RenderPresent(renderer.get());
         textures.emplace_back(texture);
+        // Read as the game's is, after every frame.
+        highest = std::max(highest, ResidentMegabytes());
     }
-    Report({{"peak_mb", std::max(PeakResidentMegabytes(), ResidentMegabytes())},
-            {"textures", static_cast<double>(textures.size())}});
+    Report(
+        {{"peak_mb", std::max(PeakResidentMegabytes(), highest)}, {"textures", static_cast<double>(textures.size())}});
 }
 
 void MemoryChild(benchmark::State& state) {
