@@ -410,19 +410,19 @@ void WindowSceneChanges(benchmark::State& state) {
                              "play\nuntil scene Map\nwait 1");
 
     std::vector<double> builds, firstDrawn, moving, underTarget, still, steps;
-    for (std::size_t i = 1; i < frames.size(); ++i) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
         const Frame& frame = frames[i];
         if (frame.isBuilt)
             builds.push_back(frame.costMs);
-        if (frames[i - 1].isBuilt)
+        if (i > 0 && frames[i - 1].isBuilt)
             firstDrawn.push_back(frame.costMs);
         steps.push_back(frame.step * 1000.0);
     }
-    // The wait for the picture in which the cover opens counts as under it.
+    // A wait is what the picture before it stands for: under the cover, up to the picture in which the cover opens.
     for (std::size_t i = 1; i < pictures.size(); ++i) {
         const Shown& picture = pictures[i];
         (picture.isStill && pictures[i - 1].isStill ? still : moving).push_back(picture.sinceLastMs);
-        if (picture.isUnderTarget || pictures[i - 1].isUnderTarget)
+        if (pictures[i - 1].isUnderTarget)
             underTarget.push_back(picture.sinceLastMs);
     }
     state.counters["changes"] = static_cast<double>(builds.size());
