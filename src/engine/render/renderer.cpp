@@ -39,7 +39,10 @@ void Renderer::Draw(const Node& root, RenderBackend& backend) {
     m_listIsPrepared = false;
     if (!isFirstFrame) {
         BuildList(root, backend);
-        StepTowardsHiddenPage(backend);
+        if (std::exchange(m_givesBackMemory, false))
+            ReturnFreedMemory();
+        else
+            StepTowardsHiddenPage(backend);
     }
     const Ref<Camera> camera = Camera::Main();
     backend.Submit(m_list, camera ? camera->Background() : Color::Black());
@@ -116,6 +119,13 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
             nodes.push_back(&node.Child(child));
     }
     std::ranges::sort(used);
+    // Only what the first frame shows: a hidden popup's page is read when it opens, as before, and what lies under a
+    // cover is made ready in the frames that the cover stays.
+    BuildList(root, backend);
+    m_listIsPrepared = true;
+    const bool uploadsNow = std::ranges::any_of(m_list.Batches(), [&](const Batch& batch) {
+        return batch.texture->IsFromFile() && !backend.IsPrepared(*batch.texture);
+    });
     // What goes comes first, so that the pages that come never share the memory with those that go.
     Atlas::ForEachPage([&](const Texture& page) {
         if (!std::ranges::binary_search(used, &page)) {
@@ -123,11 +133,11 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
             backend.Release(page);
         }
     });
-    ReturnFreedMemory();
-    // Only what the first frame shows: a hidden popup's page is read when it opens, as before, and what lies under a
-    // cover is made ready in the frames that the cover stays.
-    BuildList(root, backend);
-    m_listIsPrepared = true;
+    // Handing the memory back to the system can take a few milliseconds. Where this frame has its pages already, as
+    // under a cover, that is left to the next frame, and what the cover hides to the frames after it.
+    m_givesBackMemory = !uploadsNow;
+    if (uploadsNow)
+        ReturnFreedMemory();
     for (const Batch& batch : m_list.Batches())
         if (batch.texture->IsFromFile())
             backend.Prepare(*batch.texture);

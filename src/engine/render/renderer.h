@@ -24,7 +24,8 @@ public:
     };
 
     // Draws everything below `root` as the main camera sees it. Of the pages under an opaque cover that the back end
-    // has not made ready, it has it take a step towards one, but not in a scene's first frame.
+    // has not made ready, it has it take a step towards one, but not in a scene's first frame, nor in a frame that
+    // hands back the memory of the pages that the scene let go.
     void Draw(const Node& root, RenderBackend& backend);
     // Once after each change of scene, before its first frame is drawn: lets go of the atlas pages that nothing below
     // `root` names, in memory and in the back end, and has the back end make ready the pages of what that frame shows
@@ -47,6 +48,7 @@ private:
     DrawList m_list;
     std::optional<std::uint64_t> m_sceneLoads;
     bool m_listIsPrepared = false;
+    bool m_givesBackMemory = false;
 };
 
 } // namespace Engine

@@ -227,6 +227,37 @@ TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyAStepAFrameWhileItStays) {
     EXPECT_EQ(ball.Page()->Loads() + tree.Page()->Loads(), loads);
 }
 
+// Under a cover that is up already, the frame after the first hands back the memory of the pages let go and takes no
+// step, so that no frame does both.
+TEST_F(GpuBackendTest, UnderACoverThatIsUpTheMemoryLetGoIsHandedBackBeforeTheStepsBegin) {
+    camera.GetNode().KeepAcrossScenes();
+    const Sprite cover = Sprite::Load("map_ui/cover");
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    const Sprite tree = Sprite::Load("map/apple_tree");
+    ASSERT_TRUE(cover.Page() != ball.Page() && cover.Page() != tree.Page() && ball.Page() != tree.Page());
+    const auto covered = [&](Sprite under) {
+        Node::Create("under").Add<SpriteRenderer>(under).SetSize({120, 120});
+        Node::Create("cover").At(kWidth / 2, kHeight / 2).Add<SpriteRenderer>(cover).SetSize({kWidth + 2, kHeight + 2});
+    };
+    Scenes::Register("map", [&] { covered(tree); });
+    Scenes::Register("board", [&] { covered(ball); });
+    Scenes::Load("map");
+    Step();
+    renderer.Draw(Node::Root(), gpu);
+    for (int frame = 0; frame < 2; ++frame)
+        renderer.Draw(Node::Root(), gpu);
+    ASSERT_TRUE(gpu.IsPrepared(*tree.Page()));
+
+    Scenes::Load("board");
+    Step();
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_FALSE(gpu.HasUploaded(*tree.Page()));
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_FALSE(gpu.HasUploaded(*ball.Page()));
+    renderer.Draw(Node::Root(), gpu);
+    EXPECT_TRUE(gpu.HasUploaded(*ball.Page()));
+}
+
 // A page whose file has gone by the time the card needs it again is drawn clear, with one error that names the file.
 TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenUploadedAgain) {
     const TempFolder folder;
