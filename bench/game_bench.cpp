@@ -169,6 +169,8 @@ public:
     }
     void Release(const Texture& texture) override { m_window.Release(texture); }
     void Prepare(const Texture& texture) override { m_window.Prepare(texture); }
+    void PrepareStep(const Texture& texture) override { m_window.PrepareStep(texture); }
+    bool IsPrepared(const Texture& texture) const override { return m_window.IsPrepared(texture); }
     void Repeat() { m_window.Submit(*m_last, Color::Black()); }
     std::size_t DrawCalls() const { return m_drawCalls; }
 

@@ -119,13 +119,6 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
             nodes.push_back(&node.Child(child));
     }
     std::ranges::sort(used);
-    // Only what the first frame shows: a hidden popup's page is read when it opens, as before, and what lies under a
-    // cover is made ready in the frames that the cover stays.
-    BuildList(root, backend);
-    m_listIsPrepared = true;
-    const bool uploadsNow = std::ranges::any_of(m_list.Batches(), [&](const Batch& batch) {
-        return batch.texture->IsFromFile() && !backend.IsPrepared(*batch.texture);
-    });
     // What goes comes first, so that the pages that come never share the memory with those that go.
     Atlas::ForEachPage([&](const Texture& page) {
         if (!std::ranges::binary_search(used, &page)) {
@@ -133,10 +126,17 @@ bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
             backend.Release(page);
         }
     });
-    // Handing the memory back to the system can take a few milliseconds. Where this frame has its pages already, as
-    // under a cover, that is left to the next frame, and what the cover hides to the frames after it.
-    m_givesBackMemory = !uploadsNow;
-    if (uploadsNow)
+    // Only what the first frame shows: a hidden popup's page is read when it opens, as before, and what lies under a
+    // cover is made ready in the frames that the cover stays.
+    BuildList(root, backend);
+    m_listIsPrepared = true;
+    const bool uploadsNow = std::ranges::any_of(m_list.Batches(), [&](const Batch& batch) {
+        return batch.texture->IsFromFile() && !backend.IsPrepared(*batch.texture);
+    });
+    // Handing the memory back to the system can take a few milliseconds. Under a cover whose pages are there already,
+    // that is left to the next frame, and what the cover hides to the frames after it.
+    m_givesBackMemory = !uploadsNow && !m_list.Hidden().empty();
+    if (!m_givesBackMemory)
         ReturnFreedMemory();
     for (const Batch& batch : m_list.Batches())
         if (batch.texture->IsFromFile())

@@ -29,7 +29,8 @@ public:
     void Draw(const Node& root, RenderBackend& backend);
     // Once after each change of scene, before its first frame is drawn: lets go of the atlas pages that nothing below
     // `root` names, in memory and in the back end, and has the back end make ready the pages of what that frame shows
-    // (not what a cover hides).
+    // (not what a cover hides). Under a cover whose pages are there already, the memory let go is handed back to the
+    // system in the next frame drawn, which that loop does not keep out.
     // Answers whether it did that now. A loop that calls it itself can keep that time out of the game's next step.
     bool PrepareScene(const Node& root, RenderBackend& backend);
 

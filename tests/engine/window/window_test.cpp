@@ -227,9 +227,9 @@ TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyAStepAFrameWhileItStays) {
     EXPECT_EQ(ball.Page()->Loads() + tree.Page()->Loads(), loads);
 }
 
-// Under a cover that is up already, the frame after the first hands back the memory of the pages let go and takes no
-// step, so that no frame does both.
-TEST_F(GpuBackendTest, UnderACoverThatIsUpTheMemoryLetGoIsHandedBackBeforeTheStepsBegin) {
+// Under a cover that is up already, the frame after the first hands back the memory of the pages let go, and the steps
+// wait for the frame after that, so that no frame does both.
+TEST_F(GpuBackendTest, UnderACoverThatIsUpTheStepsWaitAFrameForTheMemoryLetGo) {
     camera.GetNode().KeepAcrossScenes();
     const Sprite cover = Sprite::Load("map_ui/cover");
     const Sprite ball = Sprite::Load("board/ball_blue");
