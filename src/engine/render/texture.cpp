@@ -106,6 +106,13 @@ void Texture::UsePixels(const std::function<void(const Rgba* rows, int rowLength
         use(pixels.data(), m_width);
         return;
     }
+    if (IsPageFile(m_file)) {
+        ++m_loads;
+        std::vector<Rgba> pixels(static_cast<std::size_t>(m_width) * m_height);
+        ReadPageOrClear(m_file, m_width, m_height, {0, 0, m_width, m_height}, pixels.data(), m_width);
+        use(pixels.data(), m_width);
+        return;
+    }
     if (const SdlPtr<SDL_Surface> image = ReadFile()) {
         use(static_cast<const Rgba*>(image->pixels), image->pitch / static_cast<int>(sizeof(Rgba)));
         return;
@@ -186,17 +193,6 @@ std::vector<Rgba> Texture::Kept() const {
 
 SdlPtr<SDL_Surface> Texture::ReadFile() const {
     ++m_loads;
-    if (IsPageFile(m_file)) {
-        SdlPtr<SDL_Surface> image(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32));
-        const std::optional<std::string> failure =
-            image ? ReadPageFile(m_file, m_width, m_height, {0, 0, m_width, m_height},
-                                 static_cast<Rgba*>(image->pixels), image->pitch / static_cast<int>(sizeof(Rgba)))
-                  : SDL_GetError();
-        if (!failure)
-            return image;
-        Log::Error("Cannot read the picture {}: {}", m_file.string(), *failure);
-        return nullptr;
-    }
     // A page is large, so each copy is let go as soon as the next is made.
     SdlPtr<SDL_Surface> image(IMG_Load(m_file.c_str()));
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)

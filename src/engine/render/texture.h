@@ -107,7 +107,7 @@ private:
     void Load() const;
     // The keeper's pixels with the pending writes on them.
     std::vector<Rgba> Kept() const;
-    // Premultiplied; null, with an error logged, if the file cannot be read.
+    // A PNG, premultiplied; null, with an error logged, if the file cannot be read. Page files are read in place.
     std::unique_ptr<SDL_Surface, SdlDeleter> ReadFile() const;
 
     int m_width;
