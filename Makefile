@@ -33,6 +33,7 @@ test-tsan: packages
 
 test-window: build
 	$(XVFB) tests/window/play_in_window.sh build/flumo
+	$(XVFB) tests/window/message_boxes.sh build/flumo
 
 # 100 hours of play, 5 more under the sanitizers, 1,120 kills, and 1,200 kills that lose the journal: see docs/testing.md.
 soak: packages
