@@ -44,14 +44,12 @@ FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags) {
     return file;
 }
 
-bool HasRegularFile(const std::filesystem::path& path) {
+void CheckRegularOrAbsent(const std::filesystem::path& path) {
     try {
         OpenRegularFile(path, O_RDONLY);
-        return true;
     } catch (const std::system_error& error) {
-        if (error.code() == std::errc::no_such_file_or_directory)
-            return false;
-        throw;
+        if (error.code() != std::errc::no_such_file_or_directory)
+            throw;
     }
 }
 

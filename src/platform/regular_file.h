@@ -30,7 +30,7 @@ private:
 // `flags` as for open(2); the call never waits. Throws NotRegularFileError for anything but a regular file, and
 // std::system_error, naming the path, when it cannot be opened.
 FileDescriptor OpenRegularFile(const std::filesystem::path& path, int flags);
-// False when nothing is there; throws as OpenRegularFile for something that is not a regular file.
-bool HasRegularFile(const std::filesystem::path& path);
+// Throws as OpenRegularFile where something other than a regular file stands; nothing there will do.
+void CheckRegularOrAbsent(const std::filesystem::path& path);
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include "engine/core/log.h"
+#include "platform/analytics.h"
 #include "platform/save/save_database.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
@@ -176,6 +177,7 @@ Start StartOn(const fs::path& folder) {
         Platform::Preferences& preferences = Platform::GetPreferences();
         const std::optional<Platform::SaveWarning> warning = preferences.TakeWarning();
         preferences.SetInt("visits", preferences.GetInt("visits") + 1);
+        Platform::GetAnalytics().LogEvent("visit", {});
         const Start start{true, preferences.GetInt("gold"), warning ? static_cast<int>(*warning) : -1,
                           preferences.Save()};
         std::_Exit(write(answer[1], &start, sizeof start) == sizeof start ? 0 : 1);

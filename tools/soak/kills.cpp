@@ -263,30 +263,27 @@ private:
     std::string m_loss = "untouched";
 };
 
+// The seed chooses the errand.
+void RunTrial(std::uint64_t seed, int kills, void (KillTrial::*kill)(), const char* what) {
+    const Errand& errand = Errands()[seed % Errands().size()];
+    KillTrial trial(errand, seed);
+    for (int i = 0; i < kills; ++i)
+        (trial.*kill)();
+    fmt::print("{} {} while the player {}\n", kills, what, errand.name);
+}
+
 } // namespace
 
 void RunKills(std::uint64_t seed, int kills) {
-    const Errand& errand = Errands()[seed % Errands().size()];
-    KillTrial trial(errand, seed);
-    for (int i = 0; i < kills; ++i)
-        trial.KillOnce();
-    fmt::print("{} kills while the player {}\n", kills, errand.name);
-}
-
-void RunReverts(std::uint64_t seed, int kills) {
-    const Errand& errand = Errands()[seed % Errands().size()];
-    KillTrial trial(errand, seed);
-    for (int i = 0; i < kills; ++i)
-        trial.KillAndRevert();
-    fmt::print("{} kills and saves reverted while the player {}\n", kills, errand.name);
+    RunTrial(seed, kills, &KillTrial::KillOnce, "kills");
 }
 
 void RunLostJournals(std::uint64_t seed, int kills) {
-    const Errand& errand = Errands()[seed % Errands().size()];
-    KillTrial trial(errand, seed);
-    for (int i = 0; i < kills; ++i)
-        trial.KillAndLoseJournal();
-    fmt::print("{} kills and lost journals while the player {}\n", kills, errand.name);
+    RunTrial(seed, kills, &KillTrial::KillAndLoseJournal, "kills and lost journals");
+}
+
+void RunReverts(std::uint64_t seed, int kills) {
+    RunTrial(seed, kills, &KillTrial::KillAndRevert, "kills and saves reverted");
 }
 
 } // namespace Soak

@@ -23,9 +23,9 @@ constexpr Column kColumns[] = {{"key", "TEXT", true}, {"value", "", false}};
 // SQLite would wait on a pipe as the file or a journal, for ever.
 void CheckRegularFiles(const std::filesystem::path& database) {
     try {
-        HasRegularFile(database);
+        CheckRegularOrAbsent(database);
         for (const char* suffix : SaveDatabase::kJournalSuffixes)
-            HasRegularFile(database.string() + suffix);
+            CheckRegularOrAbsent(database.string() + suffix);
     } catch (const NotRegularFileError& error) {
         throw DamagedSaveError(error.what());
     }

@@ -30,7 +30,7 @@ public:
         ReadOnly,
     };
 
-    // Its suffixes name the journals that belong to a database file.
+    // The rollback journal, and the log of an earlier version, beside a database file.
     static constexpr const char* kJournalSuffixes[] = {"-journal", "-wal"};
 
     // A file or journal that is not a regular file is a damaged save.

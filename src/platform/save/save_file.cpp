@@ -21,11 +21,6 @@ constexpr const char* kGoodCopyName = "preferences.good.db";
 constexpr const char* kDraftName = "preferences.draft.db";
 constexpr const char* kLockName = "preferences.lock";
 
-struct StoredSave {
-    PreferenceValues values;
-    int serial = 0;
-};
-
 // Never deleted: someone may yet recover a player's progress from it. A journal belongs to its database: left behind,
 // it would be played into the file that takes the database's place.
 void SetAside(const fs::path& database) {
@@ -96,7 +91,7 @@ SaveFile::SaveFile(fs::path folder, const std::vector<std::string>& otherFiles) 
     if (flock(m_lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw SaveInUseError(fmt::format("The game is already running with the save in {}.", m_folder.string()));
     for (const std::string& name : otherFiles)
-        HasRegularFile(m_folder / name);
+        CheckRegularOrAbsent(m_folder / name);
 }
 
 PreferenceValues SaveFile::Peek(const fs::path& folder) {
@@ -120,12 +115,12 @@ PreferenceValues SaveFile::Load() {
     const fs::path path = m_folder / kDatabaseName;
     try {
         if (fs::exists(path)) {
-            PreferenceValues values = Open();
-            if (const std::string behind = WhyBehindItsCopy({values, m_serial}, ReadGoodCopy(m_folder / kGoodCopyName));
+            StoredSave save = Open();
+            if (const std::string behind = WhyBehindItsCopy(save, ReadGoodCopy(m_folder / kGoodCopyName));
                 !behind.empty())
                 throw DamagedSaveError(fmt::format("{}: {}", path.string(), behind));
-            KeepGoodCopy(values);
-            return values;
+            KeepGoodCopy(save.values);
+            return std::move(save.values);
         }
     } catch (const DamagedSaveError& error) {
         Engine::Log::Error("The save is damaged and is set aside; its last good copy is used. {}", error.what());
@@ -134,10 +129,10 @@ PreferenceValues SaveFile::Load() {
     }
     SetAside(path);
     WriteWhole(path, ReadGoodCopy(m_folder / kGoodCopyName));
-    return Open();
+    return Open().values;
 }
 
-PreferenceValues SaveFile::Open() {
+StoredSave SaveFile::Open() {
     const fs::path path = m_folder / kDatabaseName;
     // SQLite would take an emptied file for a new database. What is not a regular file, the database refuses.
     if (std::error_code notRegular; fs::file_size(path, notRegular) == 0)
@@ -145,7 +140,7 @@ PreferenceValues SaveFile::Open() {
     SaveDatabase& database = m_database.emplace(path, SaveDatabase::Mode::Live);
     PreferenceValues values = database.Read();
     m_serial = database.Serial();
-    return values;
+    return {std::move(values), m_serial};
 }
 
 void SaveFile::Write(const PreferenceValues& values, const std::set<std::string>& keys) {

@@ -9,6 +9,12 @@
 
 namespace Platform {
 
+// What one file of the folder holds, and the serial of its last commit.
+struct StoredSave {
+    PreferenceValues values;
+    int serial = 0;
+};
+
 class SaveFile {
 public:
     // Throws SaveInUseError while another game holds the folder, and std::runtime_error when it cannot be written,
@@ -28,7 +34,7 @@ public:
     void KeepGoodCopy(const PreferenceValues& values) const;
 
 private:
-    PreferenceValues Open();
+    StoredSave Open();
 
     std::filesystem::path m_folder;
     FileDescriptor m_lock;
