@@ -16,42 +16,46 @@ fail() {
     exit 1
 }
 
-# start_game NAME: its number is then ${pids[-1]}.
+# start_game NAME: its number is then ${pids[-1]}. The shell is not to tell of those that end by a signal.
 start_game() {
     XDG_DATA_HOME=$profile SDL_AUDIODRIVER=dummy "$game" 2>"$profile/log-$1" &
     pids+=($!)
+    [ "$1" = first ] || disown
 }
 
 # box_of PID: the process in which SDL shows the game's box.
 box_of() {
     local box
     for _ in $(seq 50); do
-        box=$(pgrep -P "$1" || true)
-        [ -n "$box" ] && { echo "$box"; return; }
+        box=$(cat /proc/"$1"/task/*/children 2>/dev/null || true)
+        [ -n "$box" ] && { echo $box; return; }
         sleep 0.2
     done
     fail "no message box"
 }
 
-# gone PID: true once nothing runs under that number; a process that was ended but not yet reaped shows nothing.
+# gone PID: true once nothing runs under that number; a process that was ended but not yet reaped runs no more.
 gone() {
     local state
-    state=$(ps -o stat= -p "$1" || true)
-    [ -z "$state" ] || [[ $state == Z* ]]
+    state=$(awk '/^State:/ { print $2 }' /proc/"$1"/status 2>/dev/null || true)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+milliseconds() {
+    echo $((${EPOCHREALTIME/./} / 1000))
 }
 
 # ends_within_a_second SIGNAL GAME BOX
 ends_within_a_second() {
-    local started=$EPOCHREALTIME
+    local started
+    started=$(milliseconds)
     kill "-$1" "$2"
-    for _ in $(seq 20); do
-        gone "$2" && gone "$3" && break
-        sleep 0.05
+    until { gone "$2" && gone "$3"; } || (($(milliseconds) - started > 1000)); do
+        sleep 0.02
     done
-    gone "$2" || fail "the game still ran a second after $1"
-    gone "$3" || fail "the message box outlived the game after $1"
-    wait "$2" 2>/dev/null || true
-    echo "$1 with a message box up: the game and its box ended in $(bc <<<"$EPOCHREALTIME - $started") s"
+    gone "$2" || fail "the game still ran a second after SIG$1"
+    gone "$3" || fail "the message box outlived the game after SIG$1"
+    echo "SIG$1 with a message box up: the game and its box ended in $(($(milliseconds) - started)) ms"
 }
 
 mkdir -p "$save"
