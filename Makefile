@@ -33,14 +33,17 @@ test-tsan: packages
 
 test-window: build
 	$(XVFB) tests/window/play_in_window.sh build/flumo
+	$(XVFB) tests/window/message_boxes.sh build/flumo
 
-# 100 hours of play, 5 more under the sanitizers, 1,120 kills, and 1,200 kills that lose the journal: see docs/testing.md.
+# 100 hours of play, 5 more under the sanitizers, 1,120 kills, 1,200 kills that lose the journal and 1,200 that revert
+# the save: see docs/testing.md.
 soak: packages
 	$(call compile,release,build,soak)
 	$(call compile,asan,build/asan,soak)
 	build/soak journey 60 --runs 3 --jobs $(JOBS)
 	build/soak kills 40 --runs 30 --jobs $(JOBS)
 	build/soak journals 40 --runs 30 --jobs $(JOBS)
+	build/soak reverts 40 --runs 30 --jobs $(JOBS)
 	build/soak rough 15 --runs 400 --jobs $(JOBS)
 	build/asan/soak rough 10 --runs 30 --seed 1001 --jobs $(JOBS)
 

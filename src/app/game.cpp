@@ -1,7 +1,6 @@
 #include "app/game.h"
 
 #include "app/templates.h"
-#include "core/persistence/player_pref_consts.h"
 #include "core/persistence/save_batch.h"
 #include "engine/scene/scenes.h"
 #include "platform/ads/ads.h"
@@ -9,18 +8,8 @@
 #include "platform/preferences.h"
 #include "tutorial/tutorial_mask_controller.h"
 
-namespace {
-
-Platform::ServiceOptions WithPlayedKey(Platform::ServiceOptions options) {
-    // Set at the first press of play and never cleared.
-    options.playedKey = PlayerPrefConsts::SAVE_FIRST_TIME_CLICK_PLAY;
-    return options;
-}
-
-} // namespace
-
 Game::Game(const Platform::ServiceOptions& services, const Engine::World::Options& world)
-    : m_services(WithPlayedKey(services)), m_world(world) {
+    : m_services(services), m_world(world) {
     RegisterTemplates();
     RegisterScenes();
     TutorialMaskController::CutMasksEarly();

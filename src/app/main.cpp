@@ -1,6 +1,7 @@
 #include "app/frame_clock.h"
 #include "app/game.h"
 #include "app/message_box.h"
+#include "app/system_message_box.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -9,7 +10,6 @@
 
 #include <SDL.h>
 #include <SDL_main.h>
-#include <SDL_messagebox.h>
 
 #include <algorithm>
 #include <random>
@@ -37,7 +37,7 @@ void ShowMessage(Uint32 kind, const std::string& text) {
     const int columns =
         std::clamp(screen.w * 3 / 4 / kMessageCharacterPixels, kFewestMessageColumns, kMostMessageColumns);
     const int lines = std::max((screen.h * 3 / 4 - kMessageButtonPixels) / kMessageLinePixels, kFewestMessageLines);
-    SDL_ShowSimpleMessageBox(kind, kTitle, WrapForMessageBox(text, columns, lines).c_str(), nullptr);
+    ShowSystemMessageBox(kind, kTitle, WrapForMessageBox(text, columns, lines).c_str());
     if (hasVideo)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -67,7 +67,8 @@ void Run() {
     while (!game.WantsQuit()) {
         window.PumpEvents();
         game.Frame(clock.Next(), draw);
-        if (const std::optional<std::string> warning = game.TakeSaveWarning())
+        // A box would hold up a quit that was asked for in this frame.
+        if (const std::optional<std::string> warning = game.WantsQuit() ? std::nullopt : game.TakeSaveWarning())
             ShowMessage(SDL_MESSAGEBOX_WARNING, *warning);
         clock.Pace();
     }

@@ -2,8 +2,10 @@
 
 #include "engine/json/json.h"
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -22,7 +24,12 @@ void Journal::Append(std::string_view kind, const Engine::Json& fields) {
         if (error)
             return;
     }
-    std::ofstream(m_file, std::ios::app | std::ios::binary) << line;
+    // A file that cannot be opened, or is not a regular one, loses only the line, and so does a short write.
+    try {
+        const FileDescriptor file = OpenRegularFile(m_file, O_WRONLY | O_CREAT | O_APPEND);
+        [[maybe_unused]] const ssize_t written = write(file.Get(), line.data(), line.size());
+    } catch (const std::runtime_error&) {
+    }
 }
 
 } // namespace Platform

@@ -19,12 +19,13 @@ const Kind* FindKind(const PreferenceValues& values, std::string_view key) {
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path folder, std::string_view playedKey) : m_folder(std::move(folder)) {
+Preferences::Preferences(std::filesystem::path folder, const std::vector<std::string>& otherFiles)
+    : m_folder(std::move(folder)) {
     if (m_folder.empty())
         return;
     try {
-        auto file = std::make_unique<SaveFile>(m_folder);
-        m_values = file->Load(playedKey);
+        auto file = std::make_unique<SaveFile>(m_folder, otherFiles);
+        m_values = file->Load();
         if (file->WasDamaged())
             m_warnings.push_back(m_values.empty() ? SaveWarning::StartedAfresh : SaveWarning::RestoredFromCopy);
         m_file = std::move(file);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Platform {
 
@@ -31,9 +32,10 @@ enum class SaveWarning { RestoredFromCopy, StartedAfresh, CannotSave, PathTooLon
 class Preferences {
 public:
     // Throws SaveInUseError while another game runs on the folder. A folder that cannot be written is only a warning:
-    // the game goes on in memory. Without a folder nothing is stored. A save that lacks `playedKey` beside a good copy
-    // that holds it has gone back to before the player first played, so the copy takes its place.
-    explicit Preferences(std::filesystem::path folder = {}, std::string_view playedKey = {});
+    // the game goes on in memory. Without a folder nothing is stored. `otherFiles` are kept in the folder by other
+    // services; where one is not a regular file, they cannot write it, and the folder counts as one that cannot be
+    // written.
+    explicit Preferences(std::filesystem::path folder = {}, const std::vector<std::string>& otherFiles = {});
     // Saves.
     ~Preferences();
 

@@ -31,7 +31,7 @@ RemoteConfigClient::Options RemoteOptions(const ServiceOptions& options, const B
 
 struct Services::Owned {
     explicit Owned(const ServiceOptions& options)
-        : clock(options.virtualStart, options.virtualUtcOffset), preferences(options.saveFolder, options.playedKey),
+        : clock(options.virtualStart, options.virtualUtcOffset), preferences(options.saveFolder, {kJournalName}),
           journal(options.saveFolder.empty() ? options.saveFolder : options.saveFolder / kJournalName, clock),
           links(options.openLinks), localization(options.locale),
           remoteConfig(RemoteOptions(options, buildSettings), clock, reachability) {}

@@ -28,8 +28,6 @@ struct ServiceOptions {
     // On a virtual clock a frame waits for the server, so that a run repeats exactly. False lets the frames race on.
     bool waitForRemote = true;
     bool openLinks = false;
-    // A key that the game writes once the player has played, and never removes (see Preferences).
-    std::string playedKey;
 };
 
 class Services {

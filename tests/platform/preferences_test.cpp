@@ -1,13 +1,18 @@
 #include "platform/preferences.h"
 
 #include "engine/core/log.h"
+#include "platform/analytics.h"
 #include "platform/save/save_database.h"
+#include "platform/services.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,8 +144,11 @@ TEST_F(PreferencesTest, TheLogOfAnEarlierVersionIsFoldedIntoTheFile) {
     }
     waitpid(child, nullptr, 0);
     ASSERT_TRUE(fs::exists(database.string() + "-wal"));
+    ASSERT_TRUE(fs::exists(database.string() + "-shm"));
 
     PlayUntilKilled(folder);
+    // Its index in shared memory goes with it.
+    EXPECT_FALSE(fs::exists(database.string() + "-shm"));
     fs::remove(database.string() + "-wal");
 
     const Preferences preferences(folder);
@@ -148,60 +156,203 @@ TEST_F(PreferencesTest, TheLogOfAnEarlierVersionIsFoldedIntoTheFile) {
     EXPECT_EQ(preferences.GetInt("booster_amount_rainbow"), 6);
 }
 
-TEST_F(PreferencesTest, AnEmptySaveBesideACopyThatHoldsProgressGivesWayToTheCopy) {
-    PlayUntilKilled(folder, SetProgress);
-    PlayUntilKilled(folder);
-    // A database with nothing in it takes the save's place.
-    fs::remove(database);
-    Platform::SaveDatabase(database, Platform::SaveDatabase::Mode::Snapshot).Write({}, {});
-    const std::string empty = Platform::ReadTextFile(database);
-    {
-        const Engine::Log::Capture log;
-        Preferences preferences(folder);
-        ExpectProgress(preferences);
-        EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::RestoredFromCopy);
-        EXPECT_TRUE(log.Contains("holds nothing, though its last good copy holds progress"));
-        EXPECT_EQ(Platform::ReadTextFile(database.string() + ".damaged-1"), empty);
-    }
+// What a start of the whole platform found, from a process of its own, so that one that hangs fails its case alone.
+struct Start {
+    bool isQuick = false;
+    int gold = 0;
+    int warning = -1;
+    bool canSave = false;
+};
 
-    // Emptied by the game itself, it stays empty.
-    {
-        Preferences preferences(folder);
-        preferences.DeleteAll();
+Start StartOn(const fs::path& folder) {
+    constexpr int kQuickMilliseconds = 5000;
+    int answer[2];
+    if (pipe(answer) != 0)
+        throw std::system_error(errno, std::generic_category());
+    const pid_t child = fork();
+    if (child == 0) {
+        Platform::ServiceOptions options;
+        options.saveFolder = folder;
+        Platform::Services services(options);
+        Platform::Preferences& preferences = Platform::GetPreferences();
+        const std::optional<Platform::SaveWarning> warning = preferences.TakeWarning();
+        preferences.SetInt("visits", preferences.GetInt("visits") + 1);
+        Platform::GetAnalytics().LogEvent("visit", {});
+        const Start start{true, preferences.GetInt("gold"), warning ? static_cast<int>(*warning) : -1,
+                          preferences.Save()};
+        std::_Exit(write(answer[1], &start, sizeof start) == sizeof start ? 0 : 1);
     }
-    const Engine::Log::Capture log;
-    Preferences preferences(folder);
-    EXPECT_FALSE(preferences.HasKey("gold"));
-    EXPECT_EQ(preferences.TakeWarning(), std::nullopt);
-    EXPECT_THAT(log.Lines(), IsEmpty());
+    close(answer[1]);
+    Start start;
+    pollfd ready{answer[0], POLLIN, 0};
+    if (poll(&ready, 1, kQuickMilliseconds) != 1 || read(answer[0], &start, sizeof start) != sizeof start)
+        start.isQuick = false;
+    close(answer[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return start;
 }
 
-TEST_F(PreferencesTest, ASaveAsBeforeTheFirstPlayBesideACopyOfAGamePlayedGivesWayToTheCopy) {
-    constexpr char kPlayed[] = "played";
-    const auto freshStart = [&] {
-        fs::remove(database);
-        Platform::SaveDatabase(database, Platform::SaveDatabase::Mode::Snapshot)
-            .Write({{"first_open", "2027-01-04"}}, {"first_open"});
-    };
-    PlayUntilKilled(folder, SetProgress);
-    // Played or not, a copy that never saw the played key leaves the save as it is.
-    PlayUntilKilled(folder);
-    freshStart();
-    EXPECT_FALSE(Preferences(folder, kPlayed).HasKey("gold"));
+void MakePipe(const fs::path& path) {
+    fs::remove(path);
+    if (mkfifo(path.c_str(), 0600) != 0)
+        throw std::system_error(errno, std::generic_category(), path.string());
+}
 
-    PlayUntilKilled(folder, [&](Preferences& preferences) {
-        SetProgress(preferences);
-        preferences.SetInt(kPlayed, 1);
-        preferences.Save();
-    });
-    PlayUntilKilled(folder);
-    freshStart();
+// With a serial ahead of any copy, so that only the table can give it away.
+void WriteTable(const fs::path& database, const char* table, const char* rows) {
+    constexpr int kAhead = 100;
+    fs::remove(database);
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    const int result =
+        sqlite3_exec(connection, fmt::format("{}; {}; PRAGMA user_version = {}", table, rows, kAhead).c_str(), nullptr,
+                     nullptr, nullptr);
+    sqlite3_close(connection);
+    if (result != SQLITE_OK)
+        throw std::runtime_error(table);
+}
+
+void SwapFiles(const fs::path& one, const fs::path& other) {
+    const fs::path between = one.string() + ".swap";
+    fs::rename(one, between);
+    fs::rename(other, one);
+    fs::rename(between, other);
+}
+
+// Each case begins with 1234 coins in the save and its good copy, and a start after it must never wait on the folder.
+TEST_F(PreferencesTest, EveryStartIsQuickAndKeepsTheNewestProgressThatIsLeft) {
+    using enum Platform::SaveWarning;
+    constexpr int kRestored = static_cast<int>(RestoredFromCopy);
+    constexpr int kAfresh = static_cast<int>(StartedAfresh);
+    constexpr int kCannotSave = static_cast<int>(CannotSave);
+    constexpr int kNone = -1;
+    const fs::path copy = folder / "preferences.good.db";
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        int gold;
+        int warning;
+        // Set aside as ".damaged-1".
+        const char* damaged = nullptr;
+    } cases[] = {
+        {"a pipe as the save", [&] { MakePipe(database); }, 1234, kRestored, "preferences.db"},
+        {"a pipe as its journal", [&] { MakePipe(database.string() + "-journal"); }, 1234, kRestored, "preferences.db"},
+        {"a pipe as the lock", [&] { MakePipe(folder / "preferences.lock"); }, 1234, kCannotSave},
+        {"a pipe as the analytics", [&] { MakePipe(folder / "analytics.jsonl"); }, 1234, kCannotSave},
+        {"a damaged save beside a pipe as its copy",
+         [&] {
+             Platform::WriteTextFile(database, "damaged");
+             MakePipe(copy);
+         },
+         0, kAfresh, "preferences.good.db"},
+        {"a table without its key",
+         [&] {
+             WriteTable(database, "CREATE TABLE preferences (key TEXT, value)",
+                        "INSERT INTO preferences VALUES ('gold', 5)");
+         },
+         1234, kRestored, "preferences.db"},
+        {"a value column of text",
+         [&] {
+             WriteTable(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
+                        "INSERT INTO preferences VALUES ('gold', 5)");
+         },
+         1234, kRestored, "preferences.db"},
+        // The game goes on saving into the file that it opened, now under the copy's name.
+        {"the save and its copy swapped while the game runs, which is then killed",
+         [&] {
+             PlayUntilKilled(folder, [&](Preferences& preferences) {
+                 preferences.SetInt("gold", 1300);
+                 preferences.Save();
+                 SwapFiles(database, copy);
+                 preferences.SetInt("gold", 1400);
+                 preferences.Save();
+             });
+         },
+         1400, kRestored, "preferences.db"},
+        {"the save and its copy swapped while the game runs, which then quits",
+         [&] {
+             Preferences preferences(folder);
+             preferences.SetInt("gold", 1300);
+             preferences.Save();
+             SwapFiles(database, copy);
+             preferences.SetInt("gold", 1400);
+         },
+         1400, kRestored, "preferences.db"},
+        {"an older save put back",
+         [&] {
+             const fs::path older = temp.Path() / "older.db";
+             fs::copy_file(database, older);
+             SaveGold(1300);
+             fs::copy_file(older, database, fs::copy_options::overwrite_existing);
+         },
+         1300, kRestored, "preferences.db"},
+        {"an empty save put in its place",
+         [&] {
+             fs::remove(database);
+             Platform::SaveDatabase(database, Platform::SaveDatabase::Mode::Snapshot).Write({}, {}, 0);
+         },
+         1234, kRestored, "preferences.db"},
+        {"a game that empties the store and is killed",
+         [&] {
+             PlayUntilKilled(folder, [](Preferences& preferences) {
+                 preferences.DeleteAll();
+                 preferences.SetString("first_open", "2027-01-04");
+                 preferences.Save();
+             });
+         },
+         0, kNone},
+    };
+    for (const auto& [what, arrange, gold, warning, damaged] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        PlayUntilKilled(folder, SetProgress);
+        // The next start takes the good copy.
+        PlayUntilKilled(folder);
+        arrange();
+
+        const Start start = StartOn(folder);
+
+        EXPECT_TRUE(start.isQuick);
+        EXPECT_EQ(start.gold, gold);
+        EXPECT_EQ(start.warning, warning);
+        EXPECT_EQ(start.canSave, warning != kCannotSave);
+        if (damaged) {
+            EXPECT_TRUE(fs::exists(folder / (damaged + std::string(".damaged-1"))));
+        }
+        // The good copy holds what the start took, whatever was in the folder.
+        if (warning != kCannotSave && warning != kAfresh) {
+            const Platform::PreferenceValues kept =
+                Platform::SaveDatabase(copy, Platform::SaveDatabase::Mode::ReadOnly).Read();
+            EXPECT_EQ(kept.contains("gold") ? std::get<int>(kept.at("gold")) : 0, gold);
+        }
+    }
+}
+
+// A save from before the serial keeps the rule of those days: the game emptied the copy with the save.
+TEST_F(PreferencesTest, AnEmptySaveFromBeforeTheSerialBesideACopyThatHoldsProgressGivesWayToTheCopy) {
+    fs::create_directories(folder);
+    const fs::path copy = folder / "preferences.good.db";
+    const auto writeOld = [](const fs::path& path, const Platform::PreferenceValues& values) {
+        std::set<std::string> keys;
+        for (const auto& entry : values)
+            keys.insert(entry.first);
+        Platform::SaveDatabase(path, Platform::SaveDatabase::Mode::Snapshot).Write(values, keys, 0);
+    };
+    writeOld(copy, {{"gold", 1234}});
+    writeOld(database, {});
+    {
+        const Engine::Log::Capture log;
+        const Preferences preferences(folder);
+        EXPECT_EQ(preferences.GetInt("gold"), 1234);
+        EXPECT_TRUE(log.Contains("holds nothing, though its last good copy holds progress"));
+    }
+
+    fs::remove(database);
+    writeOld(database, {{"gold", 7}});
     const Engine::Log::Capture log;
-    Preferences preferences(folder, kPlayed);
-    ExpectProgress(preferences);
-    EXPECT_EQ(preferences.TakeWarning(), Platform::SaveWarning::RestoredFromCopy);
-    EXPECT_TRUE(log.Contains("as before the first play, though its last good copy is of a game played"));
-    EXPECT_TRUE(fs::exists(database.string() + ".damaged-1"));
+    EXPECT_EQ(Preferences(folder).GetInt("gold"), 7);
+    EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
 TEST_F(PreferencesTest, AKillDuringSaveLeavesTheOldOrTheNewValues) {

@@ -1,6 +1,8 @@
 // Kills the game in the middle of an errand that moves coins or boosters. The save must then be one that the
 // undisturbed game wrote, none older than the kill, and must lead to the belongings of the errand done once or not
-// begun. Killed between two frames, the game must keep its last save even when its journal is lost or cut short.
+// begun. Killed between two frames, the game must keep its last save even when its journal is lost or cut short, or
+// when the save is swapped with its good copy or an older one put back.
+#include "engine/core/log.h"
 #include "platform/save/save_file.h"
 #include "platform/text_file.h"
 #include "soak/belongings.h"
@@ -75,34 +77,53 @@ public:
             fail("the game ended by itself");
         const auto possible = std::span(m_saves).subspan(m_moments[moment].savesBefore - 1);
         const bool isWhole = std::ranges::count(possible, ReadSave()) > 0;
-        if (const Belongings now = Settle(); now != m_done && now != m_notBegun)
-            fail(fmt::format("the player has\n  {}\nand not\n  {}\nor\n  {}", Describe(now), Describe(m_done),
-                             Describe(m_notBegun)));
+        if (const std::string wrong = SettleWrongly(); !wrong.empty())
+            fail(wrong);
         if (!isWhole)
             fail("the save is out of date, or holds half of a frame's changes");
     }
 
     // As a power cut before the journal reached the disk, or a copy of the folder without it.
     void KillAndLoseJournal() {
-        const std::size_t moment = ChooseMoment();
-        const int status = WaitFor(StartProcess([&] {
-            Perform([&, next = std::size_t{0}]() mutable {
-                if (next++ == moment)
-                    raise(SIGKILL);
-            });
-        }));
+        const std::size_t moment = KillBetweenFrames();
         const auto fail = [&](const std::string& what) {
             throw std::runtime_error(fmt::format("{}, killed before moment {} of {}, its journal {}: {}", m_errand.name,
                                                  moment, m_moments.size(), m_loss, what));
         };
-        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
-            fail("the game ended by itself");
         LoseJournal();
         if (ReadSave() != m_saves.at(m_moments[moment].savesBefore - 1))
             fail("the save is not the last one that the game wrote");
-        if (const Belongings now = Settle(); now != m_done && now != m_notBegun)
-            fail(fmt::format("the player has\n  {}\nand not\n  {}\nor\n  {}", Describe(now), Describe(m_done),
-                             Describe(m_notBegun)));
+        if (const std::string wrong = SettleWrongly(); !wrong.empty())
+            fail(wrong);
+    }
+
+    // As a backup put back, or the save and its good copy swapped by hand: the next start must find the last save
+    // that the game wrote, from the copy.
+    void KillAndRevert() {
+        const std::size_t moment = KillBetweenFrames();
+        const bool isSwap = m_chance.Value() < 0.5f;
+        const auto fail = [&](const std::string& what) {
+            throw std::runtime_error(
+                fmt::format("{}, killed before moment {} of {}, {}: {}", m_errand.name, moment, m_moments.size(),
+                            isSwap ? "the save swapped with its copy" : "an older save put back", what));
+        };
+        const fs::path save = m_save / "preferences.db";
+        const fs::path copy = m_save / "preferences.good.db";
+        if (isSwap) {
+            const fs::path between = m_scratch.Path() / "between";
+            fs::rename(save, between);
+            fs::rename(copy, save);
+            fs::rename(between, copy);
+        } else {
+            // A start takes a copy of the last save; then the one from before the errand comes back.
+            StartOnce();
+            fs::copy_file(m_prepared / "preferences.db", save, fs::copy_options::overwrite_existing);
+        }
+        StartOnce();
+        if (ReadSave() != m_saves.at(m_moments[moment].savesBefore - 1))
+            fail("the game went on from an older save than the last one that it wrote");
+        if (const std::string wrong = SettleWrongly(); !wrong.empty())
+            fail(wrong);
     }
 
 private:
@@ -116,6 +137,34 @@ private:
             m_before = CountBelongings();
         }
         CopyFolder(m_save, m_prepared);
+    }
+
+    // Gives the moment before which it was killed.
+    std::size_t KillBetweenFrames() {
+        const std::size_t moment = ChooseMoment();
+        const int status = WaitFor(StartProcess([&] {
+            Perform([&, next = std::size_t{0}]() mutable {
+                if (next++ == moment)
+                    raise(SIGKILL);
+            });
+        }));
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+            throw std::runtime_error(fmt::format("{}, to be killed before moment {} of {}: the game ended by itself",
+                                                 m_errand.name, moment, m_moments.size()));
+        return moment;
+    }
+
+    // Opens the save and quits. Its only error line may be that the save went back.
+    void StartOnce() const {
+        const int status = WaitFor(StartProcess([&] {
+            const Engine::Log::Capture log;
+            { const Platform::Preferences start(m_save); }
+            for (const std::string& line : log.Lines())
+                if (line.find("went back") == std::string::npos)
+                    throw std::runtime_error(line);
+        }));
+        if (status != 0)
+            throw std::runtime_error(fmt::format("{}: the start failed", m_errand.name));
     }
 
     // The same seed gives the same frames in every process, so a moment can be named by its number.
@@ -183,6 +232,15 @@ private:
         return Platform::SaveDatabase(copy / "preferences.db", Platform::SaveDatabase::Mode::Live).Read();
     }
 
+    // Empty when a new game ends with the belongings of the errand done or never begun.
+    std::string SettleWrongly() const {
+        const Belongings now = Settle();
+        if (now == m_done || now == m_notBegun)
+            return {};
+        return fmt::format("the player has\n  {}\nand not\n  {}\nor\n  {}", Describe(now), Describe(m_done),
+                           Describe(m_notBegun));
+    }
+
     Belongings Settle() const {
         Playtest::Driver driver(Options(m_errand.settledAt ? m_errand.settledAt : m_errand.now));
         driver.SetFrameSeconds(kFrameSeconds);
@@ -205,22 +263,27 @@ private:
     std::string m_loss = "untouched";
 };
 
+// The seed chooses the errand.
+void RunTrial(std::uint64_t seed, int kills, void (KillTrial::*kill)(), const char* what) {
+    const Errand& errand = Errands()[seed % Errands().size()];
+    KillTrial trial(errand, seed);
+    for (int i = 0; i < kills; ++i)
+        (trial.*kill)();
+    fmt::print("{} {} while the player {}\n", kills, what, errand.name);
+}
+
 } // namespace
 
 void RunKills(std::uint64_t seed, int kills) {
-    const Errand& errand = Errands()[seed % Errands().size()];
-    KillTrial trial(errand, seed);
-    for (int i = 0; i < kills; ++i)
-        trial.KillOnce();
-    fmt::print("{} kills while the player {}\n", kills, errand.name);
+    RunTrial(seed, kills, &KillTrial::KillOnce, "kills");
 }
 
 void RunLostJournals(std::uint64_t seed, int kills) {
-    const Errand& errand = Errands()[seed % Errands().size()];
-    KillTrial trial(errand, seed);
-    for (int i = 0; i < kills; ++i)
-        trial.KillAndLoseJournal();
-    fmt::print("{} kills and lost journals while the player {}\n", kills, errand.name);
+    RunTrial(seed, kills, &KillTrial::KillAndLoseJournal, "kills and lost journals");
+}
+
+void RunReverts(std::uint64_t seed, int kills) {
+    RunTrial(seed, kills, &KillTrial::KillAndRevert, "kills and saves reverted");
 }
 
 } // namespace Soak

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: soak journey LEVELS | rough MINUTES | kills COUNT | journals COUNT\n"
-                               "            [--seed FIRST] [--runs N] [--jobs N] [--pictures DIR]";
+constexpr const char* kUsage =
+    "usage: soak journey LEVELS | rough MINUTES | kills COUNT | journals COUNT | reverts COUNT\n"
+    "            [--seed FIRST] [--runs N] [--jobs N] [--pictures DIR]";
 
 struct CommandLine {
     std::string trial;
@@ -54,6 +55,8 @@ void Run(const CommandLine& line, int seed) {
         Soak::RunKills(seed, line.size);
     else if (line.trial == "journals")
         Soak::RunLostJournals(seed, line.size);
+    else if (line.trial == "reverts")
+        Soak::RunReverts(seed, line.size);
     else
         throw std::invalid_argument(kUsage);
 }

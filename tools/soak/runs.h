@@ -1,4 +1,4 @@
-// The four trials of endurance; docs/testing.md describes them. Each throws what it finds.
+// The five trials of endurance; docs/testing.md describes them. Each throws what it finds.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +16,7 @@ void RunRoughPlay(std::uint64_t seed, double minutes);
 void RunKills(std::uint64_t seed, int kills);
 // The same, killed between two frames, with the save's journal lost or cut short after each kill.
 void RunLostJournals(std::uint64_t seed, int kills);
+// The same, with the save swapped with its good copy, or an older one put back, after each kill.
+void RunReverts(std::uint64_t seed, int kills);
 
 } // namespace Soak

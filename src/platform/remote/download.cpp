@@ -1,9 +1,10 @@
 #include "platform/remote/download.h"
 
+#include "platform/regular_file.h"
+
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -66,17 +67,6 @@ CURLcode Perform(CURL* request, const std::atomic<bool>& canceled) {
     return code;
 }
 
-struct FileDescriptor {
-    explicit FileDescriptor(int descriptor) : value(descriptor) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (value >= 0)
-            close(value);
-    }
-    const int value;
-};
-
 // Read here rather than by curl, whose open call waits for a writer when the path names a pipe, and no time-out or
 // cancellation reaches into an open call. Only a regular file is read: a pipe or a device may never end.
 DownloadResult ReadFile(const std::string& url, std::size_t maxBytes, const std::atomic<bool>& canceled) {
@@ -87,14 +77,11 @@ DownloadResult ReadFile(const std::string& url, std::size_t maxBytes, const std:
         result.error = "a file URL must name a file on this machine";
         return result;
     }
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.value < 0) {
-        result.error = fmt::format("cannot open {}: {}", path, std::strerror(errno));
-        return result;
-    }
-    struct stat status {};
-    if (fstat(file.value, &status) != 0 || !S_ISREG(status.st_mode)) {
-        result.error = fmt::format("{} is not a regular file", path);
+    FileDescriptor file;
+    try {
+        file = OpenRegularFile(path, O_RDONLY);
+    } catch (const std::runtime_error& error) {
+        result.error = error.what();
         return result;
     }
     std::string body;
@@ -105,7 +92,7 @@ DownloadResult ReadFile(const std::string& url, std::size_t maxBytes, const std:
         }
         const std::size_t start = body.size();
         body.resize(start + kFileChunkBytes);
-        const ssize_t count = read(file.value, body.data() + start, kFileChunkBytes);
+        const ssize_t count = read(file.Get(), body.data() + start, kFileChunkBytes);
         if (count < 0 && errno == EINTR) {
             body.resize(start);
             continue;

@@ -1,5 +1,7 @@
 #include "platform/save/save_database.h"
 
+#include "platform/regular_file.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -7,6 +9,29 @@
 #include <limits>
 
 namespace Platform {
+
+namespace {
+
+// The one table that the game makes: a key that stays text, and a value that keeps its own kind.
+struct Column {
+    const char* name;
+    const char* type;
+    bool isKey;
+};
+constexpr Column kColumns[] = {{"key", "TEXT", true}, {"value", "", false}};
+
+// SQLite would wait on a pipe as the file or a journal, for ever.
+void CheckRegularFiles(const std::filesystem::path& database) {
+    try {
+        CheckRegularOrAbsent(database);
+        for (const char* suffix : SaveDatabase::kJournalSuffixes)
+            CheckRegularOrAbsent(database.string() + suffix);
+    } catch (const NotRegularFileError& error) {
+        throw DamagedSaveError(error.what());
+    }
+}
+
+} // namespace
 
 class SaveDatabase::Statement {
 public:
@@ -69,6 +94,7 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
     const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     // Without locks or shared memory, the log that a killed game left can be read where nothing can be written.
     const char* fileSystem = mode == Mode::ReadOnly ? "unix-none" : nullptr;
+    CheckRegularFiles(m_path);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(m_path.c_str(), &connection, flags, fileSystem);
     m_connection.reset(connection);
@@ -81,8 +107,11 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& path, Mode mode)
 
     if (mode == Mode::Live) {
         // Each commit is whole in the main file before Write returns, so neither a crash nor a power cut nor a lost
-        // journal can take a save back. A log that an earlier version left is folded in here and removed.
+        // journal can take a save back. A log that an earlier version left is folded in here and removed, with the
+        // index that it kept in shared memory, which nothing opens in this mode.
         Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL; PRAGMA journal_mode = DELETE");
+        std::error_code ignored;
+        std::filesystem::remove(m_path.string() + "-shm", ignored);
     } else if (mode == Mode::Snapshot) {
         Execute("PRAGMA journal_mode = MEMORY");
         // A column without a type keeps each value's own kind, and reals never pass through text.
@@ -96,6 +125,18 @@ PreferenceValues SaveDatabase::Read() {
     Statement check(*this, "PRAGMA quick_check");
     if (!check.NextRow() || check.Text(0) != "ok")
         throw DamagedSaveError(fmt::format("{}: {}", m_path.string(), check.Text(0)));
+    // Without its key a replaced value would come back beside the old one, and a value column with a type would turn
+    // numbers into text or text into numbers.
+    Statement columns(*this, "SELECT name, upper(type), pk FROM pragma_table_info('preferences')");
+    const bool isOwnTable = std::ranges::all_of(kColumns,
+                                                [&](const Column& column) {
+                                                    return columns.NextRow() && columns.Text(0) == column.name &&
+                                                           columns.Text(1) == column.type &&
+                                                           (columns.Text(2) != "0") == column.isKey;
+                                                }) &&
+                            !columns.NextRow();
+    if (!isOwnTable)
+        throw DamagedSaveError(fmt::format("{}: the table of preferences is not the game's own", m_path.string()));
 
     PreferenceValues values;
     Statement rows(*this, "SELECT key, value FROM preferences");
@@ -104,7 +145,13 @@ PreferenceValues SaveDatabase::Read() {
     return values;
 }
 
-void SaveDatabase::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
+int SaveDatabase::Serial() {
+    Statement serial(*this, "PRAGMA user_version");
+    serial.NextRow();
+    return std::get<int>(serial.Value(0));
+}
+
+void SaveDatabase::Write(const PreferenceValues& values, const std::set<std::string>& keys, int serial) {
     Execute("BEGIN IMMEDIATE");
     try {
         Statement store(*this, "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
@@ -115,6 +162,7 @@ void SaveDatabase::Write(const PreferenceValues& values, const std::set<std::str
             else
                 remove.Run(key);
         }
+        Execute(fmt::format("PRAGMA user_version = {}", serial).c_str());
         Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);

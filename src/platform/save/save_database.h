@@ -1,4 +1,5 @@
-// One SQLite file of preferences. Every operation throws on failure, naming the file.
+// One SQLite file of preferences, with the serial of its last commit. Every operation throws on failure, naming the
+// file.
 #pragma once
 
 #include "platform/preferences.h"
@@ -29,11 +30,18 @@ public:
         ReadOnly,
     };
 
+    // The rollback journal, and the log of an earlier version, beside a database file.
+    static constexpr const char* kJournalSuffixes[] = {"-journal", "-wal"};
+
+    // A file or journal that is not a regular file is a damaged save.
     SaveDatabase(const std::filesystem::path& path, Mode mode);
 
+    // A table that is not the game's own, which would lose or change what is stored, is a damaged save.
     PreferenceValues Read();
-    // Stores the listed keys in one transaction; a key without a value is removed.
-    void Write(const PreferenceValues& values, const std::set<std::string>& keys);
+    // 0 for a file that was never given one.
+    int Serial();
+    // Stores the listed keys, and `serial`, in one transaction; a key without a value is removed.
+    void Write(const PreferenceValues& values, const std::set<std::string>& keys, int serial);
 
 private:
     class Statement;

@@ -1,38 +1,45 @@
 // The save folder while one game holds it: the preferences' database, and the last good copy that takes its place when
-// it is found damaged.
+// it is found damaged or gone back.
 #pragma once
 
+#include "platform/regular_file.h"
 #include "platform/save/save_database.h"
 
-#include <cstdio>
+#include <vector>
 
 namespace Platform {
 
+// What one file of the folder holds, and the serial of its last commit.
+struct StoredSave {
+    PreferenceValues values;
+    int serial = 0;
+};
+
 class SaveFile {
 public:
-    // Throws SaveInUseError while another game holds the folder, and std::runtime_error when it cannot be written.
-    explicit SaveFile(std::filesystem::path folder);
+    // Throws SaveInUseError while another game holds the folder, and std::runtime_error when it cannot be written,
+    // which is also so when one of `otherFiles`, kept in the folder by other services, is not a regular file.
+    SaveFile(std::filesystem::path folder, const std::vector<std::string>& otherFiles);
 
     // What can be read of a folder that cannot be written.
     static PreferenceValues Peek(const std::filesystem::path& folder);
 
-    // A save that holds nothing, or lacks the played key, beside a good copy that holds something, or that key, has
-    // lost its journal or been replaced: it is set aside like a damaged one.
-    PreferenceValues Load(std::string_view playedKey = {});
+    // Each commit raises the save's serial, and the good copy carries the serial of the save that it was taken from,
+    // so a save below its copy went back, and is set aside like a damaged one.
+    PreferenceValues Load();
     // Whether Load had to set the database aside.
     bool WasDamaged() const { return m_wasDamaged; }
     void Write(const PreferenceValues& values, const std::set<std::string>& keys);
-    // Values that hold nothing leave the copy as it is, since it may be all that is left. A failure is only logged:
-    // the copy before stays.
+    // A failure is only logged: the copy before stays.
     void KeepGoodCopy(const PreferenceValues& values) const;
 
 private:
-    PreferenceValues Open();
-    void WriteGoodCopy(const PreferenceValues& values) const;
+    StoredSave Open();
 
     std::filesystem::path m_folder;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_lock;
+    FileDescriptor m_lock;
     std::optional<SaveDatabase> m_database;
+    int m_serial = 0;
     bool m_wasDamaged = false;
 };
 
