@@ -143,6 +143,12 @@ bool GlobalUIManager::IsCovered() const {
     return transitionScreen->IsVisible() || targetScreen->IsShown() || loadingScreen->IsActiveSelf();
 }
 
+bool GlobalUIManager::IsSceneBehindPopups() const {
+    const ScreenManager& popups = *m_popupManager;
+    return popups.ScreenQueueCount() > 0 || !popups.Breadcrumbs().empty() || pauseMenu->IsPausing() ||
+           IsChangingScene();
+}
+
 void GlobalUIManager::ShowPauseMenu(float offsetX) {
     Tween::AnchoredMoveX(pauseMenu->GetNode(), offsetX + kPauseMenuShownX, kPauseMenuSlideSeconds)
         .SetEase(Ease::InQuart);
