@@ -2,6 +2,8 @@
 
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/clip.h"
+#include "ui/global/global_ui_manager.h"
+#include "ui/global/pause_menu.h"
 #include "ui/kit/kit.h"
 
 GUITutorial& GUITutorial::Build(Node& parent) {
@@ -43,7 +45,13 @@ void GUITutorial::Configure(const std::string& animationData, const std::string&
     skeletonAnimation->Play(animationName, true);
 }
 
+void GUITutorial::OnAnimationIn() {
+    GlobalUIManager::Instance().pauseMenu->SetUnderPopup(true);
+    GUIBasePopup::OnAnimationIn();
+}
+
 void GUITutorial::OnAnimationOutEnd() {
+    GlobalUIManager::Instance().pauseMenu->SetUnderPopup(false);
     Invoke(std::exchange(m_onAnimationOutEnd, nullptr));
     GUIBasePopup::OnAnimationOutEnd();
 }

@@ -20,6 +20,9 @@
 #include "tutorial/gui_tutorial.h"
 #include "tutorial/tutorial_configures.h"
 #include "tutorial/tutorial_mask_controller.h"
+#include "ui/global/global_ui_manager.h"
+#include "ui/global/pause_menu.h"
+#include "ui/kit/buttons.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -94,13 +97,18 @@ TEST_F(TutorialTest, EveryEntryHasATextThatFitsAndItsDemonstration) {
     }
 }
 
+// The pause button under it waits, faded, until it has gone.
 TEST_F(TutorialTest, ALevelWithAnEntryOpensThePopupAndOnlyInNormalMode) {
     Enter(31);
     Play("tap play\nuntil popup \"Tutorial Popup\"");
     ExpectEntryText(31);
     EXPECT_TRUE(Shows("tutorial/ice"));
     EXPECT_FALSE(MayAim());
+    const Button& pause = *GlobalUIManager::Instance().pauseMenu->pauseButton;
+    EXPECT_FALSE(Kit::IsReady(pause));
     Play("tap continue");
+    EXPECT_FALSE(Kit::IsReady(pause));
+    Play("until button pause");
     ExpectAimingBack();
 
     Enter(1, kRoof, 4, "treasure_hunt treasure_cove");

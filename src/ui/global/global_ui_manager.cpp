@@ -49,6 +49,7 @@ void GlobalUIManager::Start() {
 
 void GlobalUIManager::SceneLoaded(const std::string& scene) {
     pauseMenu->SetCanUseMenu(true);
+    pauseMenu->SetUnderPopup(false);
     pauseMenu->GetNode().SetAnchoredPosition(kPauseMenuHidden);
     if (const Ref<Node> canvas = Node::FindByTag(TagManager::MAIN_CANVAS))
         MoveSharedPiecesTo(*canvas->Find("SafeArea"));

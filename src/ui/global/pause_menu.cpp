@@ -24,6 +24,11 @@ void PauseMenu::SetCanUseMenu(bool canUse) {
     RefreshReady();
 }
 
+void PauseMenu::SetUnderPopup(bool under) {
+    m_underPopup = under;
+    RefreshReady();
+}
+
 void PauseMenu::SetAnimating(bool animating) {
     isAnimating = animating;
     RefreshReady();
@@ -31,7 +36,7 @@ void PauseMenu::SetAnimating(bool animating) {
 
 void PauseMenu::RefreshReady() {
     if (pauseButton)
-        Kit::SetReady(*pauseButton, m_canUseMenu && !isAnimating);
+        Kit::SetReady(*pauseButton, IsReady());
 }
 
 void PauseMenu::RefreshIcons() {
@@ -44,7 +49,7 @@ void PauseMenu::RefreshIcons() {
 
 void PauseMenu::OnPausePressed() {
     SoundManager::Instance().PlayButtonPressed();
-    if (!m_canUseMenu || isAnimating)
+    if (!IsReady())
         return;
     if (isPausing)
         Close(false);

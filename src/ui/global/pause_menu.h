@@ -12,6 +12,8 @@ public:
     void Configure();
     bool CanUseMenu() const { return m_canUseMenu; }
     void SetCanUseMenu(bool canUse);
+    // A popup that takes every press stands over the button, which waits under it, faded, until it has gone.
+    void SetUnderPopup(bool under);
     // Open or opening.
     bool IsPausing() const { return isPausing; }
     // The frame that the menu's position is measured in, and that moves with it from scene to scene.
@@ -53,12 +55,14 @@ private:
     float Fan(bool out);
     void StopFanning();
     void SetAnimating(bool animating);
+    bool IsReady() const { return m_canUseMenu && !isAnimating && !m_underPopup; }
     // The menu button looks as it answers: faded while it would ignore a press.
     void RefreshReady();
     void RefreshIcons();
     void LeaveFor(const Signal<>& request);
 
     bool m_canUseMenu = true;
+    bool m_underPopup = false;
     Vec2 buttonSize{};
     bool isPausing = false;
     bool isAnimating = false;
