@@ -178,8 +178,11 @@ TEST_F(TutorialTest, LongAimAndTripleSwapShowWhereTheyAre) {
     ExpectAimingBack();
 
     Enter(14);
-    Play("tap play\nuntil popup \"Tutorial Popup\"\ntap continue");
+    Play("tap play\nuntil popup \"Tutorial Popup\"");
+    EXPECT_FALSE(Shows("hand"));
+    Play("tap continue");
     ExpectHoleOn(*Ammo().reloadButtonTransform);
+    EXPECT_TRUE(Shows("hand"));
     const Ref<BaseBallView> next = Ammo().InQueueBall();
     Play(kPressOn);
     Play("wait 1");
