@@ -55,6 +55,7 @@ void GlobalUIManager::SceneLoaded(const std::string& scene) {
         MoveSharedPiecesTo(*canvas->Find("SafeArea"));
     m_canUseShadowBackground = scene == SceneNames::kGamePlay;
     InternetChecker::instance()->show = true;
+    InternetChecker::instance()->PlaceFor(scene);
     SetupPopupsBaseOnScene();
 }
 
