@@ -46,12 +46,14 @@ void GUITutorial::Configure(const std::string& animationData, const std::string&
 }
 
 void GUITutorial::OnAnimationIn() {
-    GlobalUIManager::Instance().pauseMenu->SetUnderPopup(true);
+    if (!std::exchange(m_coversPause, true))
+        GlobalUIManager::Instance().pauseMenu->Cover(true);
     GUIBasePopup::OnAnimationIn();
 }
 
 void GUITutorial::OnAnimationOutEnd() {
-    GlobalUIManager::Instance().pauseMenu->SetUnderPopup(false);
+    if (std::exchange(m_coversPause, false))
+        GlobalUIManager::Instance().pauseMenu->Cover(false);
     Invoke(std::exchange(m_onAnimationOutEnd, nullptr));
     GUIBasePopup::OnAnimationOutEnd();
 }

@@ -27,4 +27,5 @@ public:
 
 private:
     Action m_onAnimationOutEnd;
+    bool m_coversPause = false;
 };

@@ -144,14 +144,17 @@ TEST_F(TutorialTest, TheSwapTutorialSwapsOnceAndKeepsTheBagsTutorialAway) {
     EXPECT_FALSE(Tutorial().IsShowing());
 }
 
+// The overlay takes every press, and the pause button waits faded until it has gone.
 TEST_F(TutorialTest, TheBounceIsDrawnWithoutAHole) {
     Enter(4);
     Play("tap play\nuntil button tutorial");
     ExpectEntryText(4);
     EXPECT_TRUE(Shows("tutorial/bounce"));
     EXPECT_FALSE(Tutorial().holeTrans->IsActive());
+    EXPECT_FALSE(Kit::IsReady(*GlobalUIManager::Instance().pauseMenu->pauseButton));
     Play(kPressOn);
     EXPECT_FALSE(Shows("tutorial/bounce"));
+    Play("until button pause");
     ExpectAimingBack();
 }
 
@@ -176,6 +179,8 @@ TEST_F(TutorialTest, LongAimAndTripleSwapShowWhereTheyAre) {
     EXPECT_TRUE(Tutorial().IsPointingAt(Bar().longAimBooster->GetNode()));
     Play("tap continue");
     ExpectAimingBack();
+    // Popup and overlay have both let go of the pause button.
+    Play("until button pause");
 
     Enter(14);
     Play("tap play\nuntil popup \"Tutorial Popup\"");
@@ -188,6 +193,7 @@ TEST_F(TutorialTest, LongAimAndTripleSwapShowWhereTheyAre) {
     Play("wait 1");
     EXPECT_EQ(Ammo().LoadedBall(), next);
     ExpectAimingBack();
+    Play("until button pause");
 }
 
 TEST_F(TutorialTest, ANewBallIsShownByItsLowestOne) {

@@ -155,7 +155,7 @@ Routine BoardManager::DoShowQuitPopup() {
 
     // The question takes every press; a give-up keeps the menu's button waiting until the level is lost.
     PauseMenu& pauseMenu = *GlobalUIManager::Instance().pauseMenu;
-    pauseMenu.SetUnderPopup(true);
+    pauseMenu.Cover(true);
     bool quits = false;
     if (risksStreak) {
         const Reply<GUIQuitStreakPopup::State> answer;
@@ -170,7 +170,7 @@ Routine BoardManager::DoShowQuitPopup() {
     }
     // The turn goes on behind the question, and may have ended the level by now.
     if (!quits || !IsLevelOpen()) {
-        pauseMenu.SetUnderPopup(false);
+        pauseMenu.Cover(false);
         co_return;
     }
 
@@ -183,7 +183,7 @@ Routine BoardManager::DoShowQuitPopup() {
     // A turn still under way must neither win the level nor offer moves after this.
     StopAllRoutines();
     StartRoutine(HandleLose());
-    pauseMenu.SetUnderPopup(false);
+    pauseMenu.Cover(false);
 }
 
 void BoardManager::UseBooster(BoosterIndexEnum boosterIndex) {

@@ -49,7 +49,7 @@ void GlobalUIManager::Start() {
 
 void GlobalUIManager::SceneLoaded(const std::string& scene) {
     pauseMenu->SetCanUseMenu(true);
-    pauseMenu->SetUnderPopup(false);
+    pauseMenu->ClearCovers();
     pauseMenu->GetNode().SetAnchoredPosition(kPauseMenuHidden);
     if (const Ref<Node> canvas = Node::FindByTag(TagManager::MAIN_CANVAS))
         MoveSharedPiecesTo(*canvas->Find("SafeArea"));

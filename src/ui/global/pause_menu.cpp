@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "ui/kit/buttons.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kFanSeconds = 0.3f;
@@ -24,8 +26,13 @@ void PauseMenu::SetCanUseMenu(bool canUse) {
     RefreshReady();
 }
 
-void PauseMenu::SetUnderPopup(bool under) {
-    m_underPopup = under;
+void PauseMenu::Cover(bool covered) {
+    m_covers = std::max(m_covers + (covered ? 1 : -1), 0);
+    RefreshReady();
+}
+
+void PauseMenu::ClearCovers() {
+    m_covers = 0;
     RefreshReady();
 }
 
