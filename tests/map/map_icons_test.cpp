@@ -184,7 +184,9 @@ TEST_F(MapIcons, EveryVisitOfTheToursLeavesTheLevelsInViewAndASaleInItsPlace) {
             }
         }
     }
-    EXPECT_GE(salesSeen, std::ssize(kScreenSizes) * 5);
+    // The shipped offers run a sale at each of the visits named for one, at least.
+    constexpr std::ptrdiff_t kVisitsWithASale = 5;
+    EXPECT_GE(salesSeen, std::ssize(kScreenSizes) * kVisitsWithASale);
 }
 
 // The strip of coming events stands up along the edge to leave the third level below in view too.

@@ -24,8 +24,7 @@ constexpr Vec2 kOppositeThePause{56, -52};
 
 InternetChecker& InternetChecker::Build(Node& parent) {
     Button& button = Kit::PictureButton(parent, "offline", "ui/offline_badge", {}, 64);
-    auto& checker =
-        button.GetNode().SetAnchor(Anchor::kTop).SetAnchoredPosition(kUnderTheTopBar).Add<InternetChecker>();
+    auto& checker = button.GetNode().Add<InternetChecker>();
     button.onClick.Connect(&checker, &InternetChecker::OnClick);
     return checker;
 }
