@@ -120,7 +120,7 @@ Routine MapController::DoStart() {
 void MapController::LateUpdate() {
     // The menu may be opened while the map still starts, whose end switches dragging on.
     const bool menuIsAway = m_sideMenu->CurrentState() == GUISideMenu::State::HIDED;
-    if (m_shownUnlockLevelTutorial && menuIsAway && CanMoveMap() && !DraggableMap::IsCoveredByPopup())
+    if (m_shownUnlockLevelTutorial && menuIsAway && CanMoveMap() && !GlobalUIManager::Instance().IsSceneBehindPopups())
         m_draggableMap->UpdateTouchInput();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/clip.h"
+#include "ui/global/global_ui_manager.h"
+#include "ui/global/pause_menu.h"
 #include "ui/kit/kit.h"
 
 GUITutorial& GUITutorial::Build(Node& parent) {
@@ -43,7 +45,15 @@ void GUITutorial::Configure(const std::string& animationData, const std::string&
     skeletonAnimation->Play(animationName, true);
 }
 
+void GUITutorial::OnAnimationIn() {
+    if (!std::exchange(m_coversPause, true))
+        GlobalUIManager::Instance().pauseMenu->Cover(true);
+    GUIBasePopup::OnAnimationIn();
+}
+
 void GUITutorial::OnAnimationOutEnd() {
+    if (std::exchange(m_coversPause, false))
+        GlobalUIManager::Instance().pauseMenu->Cover(false);
     Invoke(std::exchange(m_onAnimationOutEnd, nullptr));
     GUIBasePopup::OnAnimationOutEnd();
 }

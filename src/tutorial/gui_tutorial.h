@@ -16,6 +16,8 @@ public:
     // `animationData` names a skeleton, and may be empty. `backgroundTransparent` is the alpha of the popup's shadow.
     void Configure(const std::string& animationData, const std::string& animationName, const std::string& title,
                    Action onAnimationOutEnd, float backgroundTransparent);
+    // The pause button, under the popup's shadow, is faded from the popup's coming until it has gone.
+    void OnAnimationIn() override;
     void OnAnimationOutEnd() override;
     void Close() { HidePopup(); }
 
@@ -25,4 +27,5 @@ public:
 
 private:
     Action m_onAnimationOutEnd;
+    bool m_coversPause = false;
 };

@@ -13,6 +13,8 @@
 #include "tutorial/gui_mini_tutorial_popup.h"
 #include "tutorial/gui_tutorial.h"
 #include "tutorial/tutorial_configures.h"
+#include "ui/global/global_ui_manager.h"
+#include "ui/global/pause_menu.h"
 #include "ui/kit/kit.h"
 #include "ui/screens/scene_canvases.h"
 
@@ -68,7 +70,9 @@ void TutorialMaskController::EnableTouch(bool enable) {
 
 void TutorialMaskController::ShowTutorial(Ref<Node> target, float transparent, Action onHided, Action afterWaiting,
                                           float waitingTime, Action onHiding) {
-    shouldBeShownTutorial = true;
+    // The overlay takes every press, the pause button's too, which waits faded until the overlay has gone.
+    if (!std::exchange(shouldBeShownTutorial, true))
+        GlobalUIManager::Instance().pauseMenu->Cover(true);
     m_onHided = std::move(onHided);
     m_onHiding = std::move(onHiding);
     SetCanPressBackground(false);
@@ -125,6 +129,7 @@ void TutorialMaskController::OnPressed() {
 void TutorialMaskController::Hide() {
     if (!std::exchange(shouldBeShownTutorial, false))
         return;
+    GlobalUIManager::Instance().pauseMenu->Cover(false);
     holeLayout->SetActive(false);
     miniTutorialPopup->GetNode().SetActive(false);
     if (handTrans)

@@ -198,11 +198,16 @@ void TutorialMaskController::HandleOnRewardedSwap3Balls(Ref<Node> /*trans*/) {
     if (!TakeTurn() || !IsConfigured())
         return;
     constexpr float kThreeBallHoleScale = 3.2f;
-    constexpr Vec2 kMirrored{-1, 1};
+    static constexpr Vec2 kMirrored{-1, 1};
     EnableTouch(false);
     UseRoundHole(kThreeBallHoleScale);
-    ShowHand(*Board().Ammo()->reloadButtonTransform, kHandOffset * kMirrored).SetLocalScale(kMirrored);
-    ShowGUITutorialPopup([this] { PointAtBasket(); }, kDarkShadow);
+    // The hand comes with the hole, once the popup has gone: under its shadow it would point at nothing to press.
+    ShowGUITutorialPopup(
+        [this] {
+            ShowHand(*Board().Ammo()->reloadButtonTransform, kHandOffset * kMirrored).SetLocalScale(kMirrored);
+            PointAtBasket();
+        },
+        kDarkShadow);
 }
 
 void TutorialMaskController::HandleWatchingVideoTutorial() {

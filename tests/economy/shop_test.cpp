@@ -93,6 +93,30 @@ TEST_F(Shop, TheLargestAmountsShareOutTheIconsAndACardWithoutAPriceCannotBeTaken
     Play("check no button buy_unlisted");
 }
 
+// The bonus's caption lies clear of the button below, also where a single reward is the prize instead of a row.
+TEST_F(Shop, TheThankYouPopupKeepsTheBonusCaptionClearOfItsButton) {
+    for (const char* bonusOnly : {"", R"({"iap_config":[{"ordinal_number":0,"product_id":"bundle_explorer","money":8,)"
+                                      R"("items":[{"type":"rainbow","number":2}],)"
+                                      R"("bonus":[{"type":"coin","number":50}]}]})"}) {
+        SCOPED_TRACE(bonusOnly);
+        if (*bonusOnly)
+            Substitute("remote/IAPShopConfig.json", bonusOnly);
+        Launch(3);
+        OpenShop();
+        Play("click buy_bundle_explorer\nuntil popup Popup_PurchasedCoin\ncheck text Bonus");
+        const Node& popup = *Node::FindByName(Const::POPUP_PURCHASED_COIN);
+        std::optional<Rect> caption, button;
+        for (const Ref<GUIRewardedItem>& item : popup.GetAllInChildren<GUIRewardedItem>())
+            if (item->messageText && item->messageText->GetText() == "Bonus")
+                caption = DrawnBounds(item->messageText->GetNode());
+        for (const Ref<Button>& each : popup.GetAllInChildren<Button>())
+            if (each->GetNode().Name() == "continue")
+                button = DrawnBounds(each->GetNode());
+        ASSERT_TRUE(caption && button);
+        EXPECT_FALSE(caption->Overlaps(*button));
+    }
+}
+
 TEST_F(Shop, RemovingAdsShowsNoEarlierCoinsAndTakesItsCardAway) {
     Launch(3);
     OpenShop();

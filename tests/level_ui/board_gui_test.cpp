@@ -31,10 +31,12 @@ TEST_F(BoardGuiTest, EachGoalLightsItsStarOnceItsFlightHasLanded) {
     Start(kPlainLevel);
     Hub().UpdateScore(9999.7f);
     driver.Wait(5);
+    // Written as every popup writes a score.
+    Play("check text 9,999");
     EXPECT_THAT(LitStars(), ElementsAre(false, false, false));
 
     Hub().UpdateScore(15000);
-    Play("wait 1.5\ncheck text 15000");
+    Play("wait 1.5\ncheck text 15,000");
     EXPECT_THAT(LitStars(), ElementsAre(false, false, false));
     driver.Wait(3);
     EXPECT_THAT(LitStars(), ElementsAre(true, false, false));

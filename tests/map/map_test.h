@@ -5,8 +5,6 @@
 #include "core/persistence/player_pref_utils.h"
 #include "engine/json/json.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -14,6 +12,7 @@
 #include "map/landscape/map_road.h"
 #include "map/nodes/level_select_button.h"
 #include "playtest/driver.h"
+#include "support/drawn_bounds.h"
 #include "support/temp_folder.h"
 
 #include <fmt/format.h>
@@ -67,25 +66,6 @@ protected:
     Json Play(std::string_view script) { return driver->RunScript(script); }
 
     static float CameraY() { return Camera::MainView().Center().y; }
-
-    // What the drawables under `root` cover as the camera sees them now, in world units; none when nothing is drawn.
-    static std::optional<Rect> DrawnBounds(const Node& root) {
-        const Rect view = Camera::MainView();
-        Engine::Renderer renderer;
-        Engine::DrawList list;
-        list.BeginFrame(view, Engine::Screen::Size());
-        for (const Engine::Renderer::Item& item : renderer.Collect(root)) {
-            list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
-            item.drawable->Draw(list);
-        }
-        std::optional<Rect> box;
-        for (const Engine::Vertex& vertex : list.Vertices()) {
-            const Vec2 pixels = vertex.position / Engine::Screen::Size();
-            const Vec2 point{view.min.x + pixels.x * view.Width(), view.max.y - pixels.y * view.Height()};
-            box = box.value_or(Rect{point, point}).Union({point, point});
-        }
-        return box;
-    }
 
     // Empty when no node of the pool shows the level.
     static Ref<LevelSelectButton> NodeOf(int level) {

@@ -20,6 +20,9 @@
 #include "tutorial/gui_tutorial.h"
 #include "tutorial/tutorial_configures.h"
 #include "tutorial/tutorial_mask_controller.h"
+#include "ui/global/global_ui_manager.h"
+#include "ui/global/pause_menu.h"
+#include "ui/kit/buttons.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -94,13 +97,18 @@ TEST_F(TutorialTest, EveryEntryHasATextThatFitsAndItsDemonstration) {
     }
 }
 
+// The pause button under it waits, faded, until it has gone.
 TEST_F(TutorialTest, ALevelWithAnEntryOpensThePopupAndOnlyInNormalMode) {
     Enter(31);
     Play("tap play\nuntil popup \"Tutorial Popup\"");
     ExpectEntryText(31);
     EXPECT_TRUE(Shows("tutorial/ice"));
     EXPECT_FALSE(MayAim());
+    const Button& pause = *GlobalUIManager::Instance().pauseMenu->pauseButton;
+    EXPECT_FALSE(Kit::IsReady(pause));
     Play("tap continue");
+    EXPECT_FALSE(Kit::IsReady(pause));
+    Play("until button pause");
     ExpectAimingBack();
 
     Enter(1, kRoof, 4, "treasure_hunt treasure_cove");
@@ -136,14 +144,17 @@ TEST_F(TutorialTest, TheSwapTutorialSwapsOnceAndKeepsTheBagsTutorialAway) {
     EXPECT_FALSE(Tutorial().IsShowing());
 }
 
+// The overlay takes every press, and the pause button waits faded until it has gone.
 TEST_F(TutorialTest, TheBounceIsDrawnWithoutAHole) {
     Enter(4);
     Play("tap play\nuntil button tutorial");
     ExpectEntryText(4);
     EXPECT_TRUE(Shows("tutorial/bounce"));
     EXPECT_FALSE(Tutorial().holeTrans->IsActive());
+    EXPECT_FALSE(Kit::IsReady(*GlobalUIManager::Instance().pauseMenu->pauseButton));
     Play(kPressOn);
     EXPECT_FALSE(Shows("tutorial/bounce"));
+    Play("until button pause");
     ExpectAimingBack();
 }
 
@@ -168,15 +179,21 @@ TEST_F(TutorialTest, LongAimAndTripleSwapShowWhereTheyAre) {
     EXPECT_TRUE(Tutorial().IsPointingAt(Bar().longAimBooster->GetNode()));
     Play("tap continue");
     ExpectAimingBack();
+    // Popup and overlay have both let go of the pause button.
+    Play("until button pause");
 
     Enter(14);
-    Play("tap play\nuntil popup \"Tutorial Popup\"\ntap continue");
+    Play("tap play\nuntil popup \"Tutorial Popup\"");
+    EXPECT_FALSE(Shows("hand"));
+    Play("tap continue");
     ExpectHoleOn(*Ammo().reloadButtonTransform);
+    EXPECT_TRUE(Shows("hand"));
     const Ref<BaseBallView> next = Ammo().InQueueBall();
     Play(kPressOn);
     Play("wait 1");
     EXPECT_EQ(Ammo().LoadedBall(), next);
     ExpectAimingBack();
+    Play("until button pause");
 }
 
 TEST_F(TutorialTest, ANewBallIsShownByItsLowestOne) {

@@ -6,6 +6,7 @@
 #include "economy/rewards/rewards.h"
 #include "engine/scene/scenes.h"
 #include "playtest/driver.h"
+#include "support/drawn_bounds.h"
 #include "ui/global/global_ui_manager.h"
 #include "ui/global/internet_checker.h"
 #include "ui/global/pause_menu.h"
@@ -134,6 +135,17 @@ TEST_F(GlobalUITest, OnlyAReturnToAnIdleScreenIsWelcomed) {
     UI().ShowTransitionScreen({});
     LeaveAndReturn();
     EXPECT_THAT(welcomes, testing::ElementsAre(true, false));
+}
+
+// It may lie on the leaves behind the title, drawn first, but on no letter.
+TEST_F(GlobalUITest, TheOfflineIconStandsClearOfTheTitle) {
+    driver.RunScript("until button play");
+    const std::optional<Rect> badge = DrawnBounds(InternetChecker::instance()->GetNode());
+    const std::vector<Rect> logo = DrawnQuads(*Node::FindByName("Logo"));
+    ASSERT_TRUE(badge);
+    ASSERT_GT(logo.size(), 2u);
+    for (std::size_t piece = 1; piece < logo.size(); ++piece)
+        EXPECT_FALSE(badge->Overlaps(logo[piece])) << piece;
 }
 
 TEST_F(GlobalUITest, TheOfflineIconRechecksForFiveSecondsAfterAReturn) {

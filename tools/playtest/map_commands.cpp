@@ -1,4 +1,5 @@
-// The level maps: their nodes and gift boxes take taps by name, and `map` goes to the main one.
+// The level maps: their nodes and gift boxes take taps by name, `map` goes to the main one, and `figure` and
+// `jumping` tell where Flumo stands and which node jumps.
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 
@@ -11,9 +12,12 @@
 #include "map/map_controller.h"
 #include "map/nodes/base_level_node.h"
 #include "map/nodes/gift_box_button.h"
+#include "map/nodes/level_select_button_spawner.h"
 #include "ui/global/global_ui_manager.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Playtest {
 
@@ -39,10 +43,37 @@ void AddMapTargets(std::vector<TapTarget>& targets) {
             offer("gift", box->LevelId(), box->GetNode());
 }
 
+Ref<LevelSelectButtonSpawner> MainMapSpawner() {
+    const Ref<MapController> controller = MapController::instance();
+    return controller ? controller->LevelSpawner() : nullptr;
+}
+
+// On the main map: Flumo stands by that level's node, with the ring shown about it.
+bool FigureStandsBy(int level) {
+    constexpr float kNear = 0.01f;
+    const Ref<LevelSelectButtonSpawner> spawner = MainMapSpawner();
+    if (!spawner || level < 1 || level > spawner->LevelCount())
+        return false;
+    const Vec2 place = spawner->WorldPositionOf(level - 1);
+    return Engine::Distance(spawner->avatar->Position(), place) < kNear && spawner->circle->IsActive();
+}
+
+bool NodeJumps(int level) {
+    const auto nodes = Node::Root().GetAllInChildren<BaseLevelNode>();
+    return std::ranges::any_of(
+        nodes, [level](const Ref<BaseLevelNode>& node) { return node->LevelId() == level && node->IsJumping(); });
+}
+
 } // namespace
 
 void AddMapCommands(Driver& driver) {
     driver.AddTapSource(AddMapTargets);
+    driver.AddCondition("figure", [](Driver&, Arguments& arguments) {
+        return [level = arguments.Integer()] { return FigureStandsBy(level); };
+    });
+    driver.AddCondition("jumping", [](Driver&, Arguments& arguments) {
+        return [level = arguments.Integer()] { return NodeJumps(level); };
+    });
     driver.AddCommand("map", [](Driver& d, Arguments&, Engine::Json&) {
         d.RunUntil(
             [] { return !DataManager::CurrentScreenName().empty() && DataManager::CurrentScreenName() != "loading"; },

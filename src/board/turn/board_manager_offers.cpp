@@ -27,6 +27,7 @@
 #include "events/event_prefs_attribute.h"
 #include "level_ui/board_gui_manager.h"
 #include "ui/global/global_ui_manager.h"
+#include "ui/global/pause_menu.h"
 
 namespace Zorvik::Board {
 
@@ -152,6 +153,9 @@ Routine BoardManager::DoShowQuitPopup() {
     const bool hasShot = m_ammo->BallAmount() != GetLevelData()->availableBallAmount;
     const bool risksStreak = streak && hasShot;
 
+    // The question takes every press; a give-up keeps the menu's button waiting until the level is lost.
+    PauseMenu& pauseMenu = *GlobalUIManager::Instance().pauseMenu;
+    pauseMenu.Cover(true);
     bool quits = false;
     if (risksStreak) {
         const Reply<GUIQuitStreakPopup::State> answer;
@@ -165,8 +169,10 @@ Routine BoardManager::DoShowQuitPopup() {
         quits = answer.Get() == GUIQuitIngamePopup::State::CLOSE;
     }
     // The turn goes on behind the question, and may have ended the level by now.
-    if (!quits || !IsLevelOpen())
+    if (!quits || !IsLevelOpen()) {
+        pauseMenu.Cover(false);
         co_return;
+    }
 
     if (risksStreak) {
         const Reply<GUIStreakPopup::ActionState> closed;
@@ -177,6 +183,7 @@ Routine BoardManager::DoShowQuitPopup() {
     // A turn still under way must neither win the level nor offer moves after this.
     StopAllRoutines();
     StartRoutine(HandleLose());
+    pauseMenu.Cover(false);
 }
 
 void BoardManager::UseBooster(BoosterIndexEnum boosterIndex) {

@@ -13,6 +13,7 @@
 #include "board/view/board_spawner.h"
 #include "characters/main_character.h"
 #include "engine/core/log.h"
+#include "level_ui/bars/gui_booster_bar.h"
 #include "level_ui/board_gui_manager.h"
 #include "ui/global/global_ui_manager.h"
 #include "ui/global/pause_menu.h"
@@ -202,6 +203,8 @@ Routine BoardManager::HandleLose() {
     Log::Debug("==> Handle Lose");
     m_MainCharacter->OnLosing();
     AllowPauseMenu(false);
+    // The bar takes no booster any more.
+    m_display->boosterBar->SetReady(false);
     m_GameManager->Lose();
     co_await NextFrame{};
 }

@@ -7,6 +7,7 @@
 #include "economy/widgets/economy_kit.h"
 #include "engine/skeleton/skeleton.h"
 #include "events/widgets/event_countdown.h"
+#include "ui/global/global_ui_manager.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ void GUISaleOffIcon::Update() {
 Routine GUISaleOffIcon::DoSlideNowAndThen() {
     while (m_IAPScript.duration >= Zorvik::Utils::GetTimeUTCInSecond() - m_IAPScript.startTime) {
         const bool isShown = m_state == State::SHOWN;
-        if (++m_timeCount > (isShown ? showDuration : hideDuration)) {
+        // Only a second in the player's sight counts, or the popups of a visit would use up the first stretch in
+        // view and the player would find the icon slid away.
+        const bool inSight = !GlobalUIManager::Instance().IsSceneBehindPopups();
+        if (inSight && ++m_timeCount > (isShown ? showDuration : hideDuration)) {
             m_timeCount = 0;
             SlideTo(isShown ? State::HIDED : State::SHOWN);
         }

@@ -1,4 +1,5 @@
-// The map's reminder of a running sale: it counts down, and now and then slides half out of the way.
+// The map's reminder of a running sale: it counts down, and now and then slides half out of the way, counting only the
+// seconds in which no popup stands over the map.
 #pragma once
 
 #include "core/base_behaviour.h"

@@ -9,16 +9,26 @@
 #include "ui/kit/popup_column.h"
 #include "ui/widgets/gui_rewarded_item.h"
 
+namespace {
+
+constexpr float kSpacing = 24;
+constexpr float kSlotSize = 104;
+// How far the bonus's caption hangs below its slot, which the button must leave free.
+constexpr float kBonusCaptionDrop = 32;
+
+} // namespace
+
 PurchasedCoin_GUI& PurchasedCoin_GUI::Build(Node& parent) {
     auto [popup, frame] = Create<PurchasedCoin_GUI>(
         parent, Const::POPUP_PURCHASED_COIN, {.title = Kit::Term("m_purchased_mess"), .close = false, .flumo = true});
-    Node& column = Kit::PopupColumn(frame, 24);
+    Node& column = Kit::PopupColumn(frame, kSpacing);
 
     Node& prize = Kit::Group(column, "Prize", {}, {480, 250});
     Kit::Glow(prize, {}, 380);
     popup.m_rows.coinRewardItem = EconomyKit::CoinPile(prize, {}, 260);
     popup.m_prizeImage = Kit::Icon(prize, "", {}, 200);
-    popup.m_rows.AddSlots(Kit::Row(column, {}, 8), 104);
+    popup.m_rows.AddSlots(Kit::Row(column, {}, 8), kSlotSize);
+    Kit::Group(column, "Under The Bonus", {}, {0, kBonusCaptionDrop - kSpacing});
 
     Button& button = Kit::PillButton(column, "continue", Kit::Term("shop_great"), {});
     button.onClick.Connect(&popup, &PurchasedCoin_GUI::Close);

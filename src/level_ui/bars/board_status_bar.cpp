@@ -4,6 +4,7 @@
 #include "board/settings/icon_for_target_configures.h"
 #include "board/view/board_spawner.h"
 #include "core/audio/sound_manager.h"
+#include "core/utils.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
@@ -39,8 +40,9 @@ void BoardStatusBar::Reset() {
 }
 
 void BoardStatusBar::UpdateScore(float score) {
-    m_customProgress->UpdateProgress(static_cast<int>(score));
-    scoreLabel->SetText(fmt::format("{}", score));
+    const int points = static_cast<int>(score);
+    m_customProgress->UpdateProgress(points);
+    scoreLabel->SetText(Zorvik::Utils::FormatScore(points));
 }
 
 void BoardStatusBar::UpdateTargetProgress(int currentTargetProgress) {

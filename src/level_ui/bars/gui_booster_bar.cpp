@@ -78,6 +78,11 @@ void GUIBoosterBar::UpdateGUI() {
     }
 }
 
+void GUIBoosterBar::SetReady(bool ready) {
+    for (const BoosterIndexEnum slot : kSlots)
+        Kit::SetReady(*ButtonOf(slot).GetNode().Get<Button>(), ready);
+}
+
 Sprite GUIBoosterBar::GetTextureBooster(BoosterIndexEnum boosterIndex, bool isLock) const {
     const std::array icons{BoardSpawner::longAimBoosterSprite, BoardSpawner::rainbowBoosterSprite,
                            BallIconOf(Inventory().RandomBoosterType()), BoardSpawner::swap3BallsBoosterSprite};

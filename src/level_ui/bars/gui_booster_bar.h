@@ -13,6 +13,8 @@ public:
     void Configure();
     void Reset();
     void UpdateGUI();
+    // Not ready: every button faded and deaf, as once the level is lost.
+    void SetReady(bool ready);
     Sprite GetTextureBooster(BoosterIndexEnum boosterIndex, bool isLock) const;
     GUIBooster& ButtonOf(BoosterIndexEnum slot) const;
 

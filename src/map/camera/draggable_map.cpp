@@ -4,9 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "ui/global/global_ui_manager.h"
-#include "ui/global/pause_menu.h"
-#include "ui/screens/screen_manager.h"
 
 namespace {
 
@@ -25,13 +22,6 @@ DraggableMap& DraggableMap::Build(Camera& camera, float bottomY, float topY) {
     map.topPosYTrans = Node::Create("Top Marker").At(0, topY);
     map.panSpeed = 2 * camera.OrthographicSize();
     return map;
-}
-
-bool DraggableMap::IsCoveredByPopup() {
-    const GlobalUIManager& ui = GlobalUIManager::Instance();
-    const ScreenManager& popups = *ui.PopupManager();
-    return popups.ScreenQueueCount() > 0 || !popups.Breadcrumbs().empty() || ui.pauseMenu->IsPausing() ||
-           ui.IsChangingScene();
 }
 
 void DraggableMap::Initialize() {

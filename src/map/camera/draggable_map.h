@@ -19,9 +19,6 @@ public:
     float Bounded(float y) const;
     // To that height, or the nearest bound.
     void MoveCameraTo(float y);
-    // Whether a popup is up or waiting, the pause menu open or the scene ending. No map is dragged then.
-    static bool IsCoveredByPopup();
-
     // Positions are screen pixels.
     void TouchBegan(Vec2 touch);
     void TouchOnMoved(Vec2 touch) { PanCamera(touch); }

@@ -16,6 +16,7 @@
 #include "map/event_map/event_map_art.h"
 #include "map/hud/popup_queue.h"
 #include "map/nodes/map_spawner.h"
+#include "ui/global/global_ui_manager.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void DungeonMapController::FollowAvatarDown() {
 }
 
 void DungeonMapController::LateUpdate() {
-    if (CanMoveMap() && !DraggableMap::IsCoveredByPopup())
+    if (CanMoveMap() && !GlobalUIManager::Instance().IsSceneBehindPopups())
         m_draggableMap->UpdateTouchInput();
 }
 

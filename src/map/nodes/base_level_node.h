@@ -27,6 +27,7 @@ public:
 
     // Stretches, squashes and swells to `peakScale` times its size, in 2.6 s at tempo 1.
     void JumpAndScale(float tempo, float peakScale);
+    bool IsJumping() const { return m_jump.IsActive(); }
 
     Ref<Text> indexText;
 

@@ -59,7 +59,9 @@ int LevelSelectButtonSpawner::LevelCount() const {
 int LevelSelectButtonSpawner::FocusIndex() const {
     const bool cameFromLevel =
         DataManager::LastPlayedLevel() >= 0 && DataManager::SelectedLevelMode() == LevelMode::NORMAL;
-    const int level = cameFromLevel ? DataManager::LastPlayedLevel() : DataManager::GetHighestLevel();
+    // After a loss the level played last is one past those won, and the node after it is still locked.
+    const int highest = DataManager::GetHighestLevel();
+    const int level = cameFromLevel ? std::min(DataManager::LastPlayedLevel(), highest) : highest;
     return std::clamp(level, 0, std::max(LevelCount() - 1, 0));
 }
 

@@ -33,7 +33,8 @@ public:
     const std::vector<TargetOnMap>& TargetDataList() const { return m_targetList; }
     // The levels that have both a target and a place.
     int LevelCount() const;
-    // The index of the level after the one played last: the camera comes to rest on it and Flumo stands beside it.
+    // The index of the level after the one played last, or of the next open level if that one was lost: the camera
+    // comes to rest on it and Flumo stands beside it.
     int FocusIndex() const;
     Vec2 WorldPositionOf(int index) const;
     // What the node of the level at that index covers in the world, with the gift box that it may carry.

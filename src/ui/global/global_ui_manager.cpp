@@ -49,11 +49,13 @@ void GlobalUIManager::Start() {
 
 void GlobalUIManager::SceneLoaded(const std::string& scene) {
     pauseMenu->SetCanUseMenu(true);
+    pauseMenu->ClearCovers();
     pauseMenu->GetNode().SetAnchoredPosition(kPauseMenuHidden);
     if (const Ref<Node> canvas = Node::FindByTag(TagManager::MAIN_CANVAS))
         MoveSharedPiecesTo(*canvas->Find("SafeArea"));
     m_canUseShadowBackground = scene == SceneNames::kGamePlay;
     InternetChecker::instance()->show = true;
+    InternetChecker::instance()->PlaceFor(scene);
     SetupPopupsBaseOnScene();
 }
 
@@ -141,6 +143,12 @@ void GlobalUIManager::HideTargetScreen() {
 
 bool GlobalUIManager::IsCovered() const {
     return transitionScreen->IsVisible() || targetScreen->IsShown() || loadingScreen->IsActiveSelf();
+}
+
+bool GlobalUIManager::IsSceneBehindPopups() const {
+    const ScreenManager& popups = *m_popupManager;
+    return popups.ScreenQueueCount() > 0 || !popups.Breadcrumbs().empty() || pauseMenu->IsPausing() ||
+           IsChangingScene();
 }
 
 void GlobalUIManager::ShowPauseMenu(float offsetX) {

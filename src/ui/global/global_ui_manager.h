@@ -33,6 +33,8 @@ public:
     void HideTargetScreen();
     // By the transition, target or loading screen.
     bool IsCovered() const;
+    // Whether a popup is up or waiting, the pause menu open or the scene ending: the scene behind is not the player's.
+    bool IsSceneBehindPopups() const;
     // From when a cover starts to close until the next scene lifts it.
     bool IsChangingScene() const { return !m_canShowWelcomeBackPopup; }
 

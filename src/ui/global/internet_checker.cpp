@@ -15,12 +15,16 @@ constexpr float kCheckingSeconds = 5;
 constexpr float kSecondsBetweenChecks = 2;
 constexpr float kBlinksPerSecond = 5;
 constexpr float kHiddenAlpha = 0.01f;
+// Below the middle of a scene's top bar.
+constexpr Vec2 kUnderTheTopBar{0, -160};
+// The title's logo fills the top's middle, so there it stands in the corner across from the pause button.
+constexpr Vec2 kOppositeThePause{56, -52};
 
 } // namespace
 
 InternetChecker& InternetChecker::Build(Node& parent) {
     Button& button = Kit::PictureButton(parent, "offline", "ui/offline_badge", {}, 64);
-    auto& checker = button.GetNode().At(Anchor::kTop, 0, -160).Add<InternetChecker>();
+    auto& checker = button.GetNode().Add<InternetChecker>();
     button.onClick.Connect(&checker, &InternetChecker::OnClick);
     return checker;
 }
@@ -32,6 +36,13 @@ Ref<InternetChecker> InternetChecker::instance() {
 void InternetChecker::Awake() {
     Engine::RunState<Ref<InternetChecker>>() = this;
     _sprite = GetNode().Get<Image>();
+}
+
+void InternetChecker::PlaceFor(std::string_view scene) {
+    if (scene == SceneNames::kHome)
+        GetNode().SetAnchor(Anchor::kTopLeft).SetAnchoredPosition(kOppositeThePause);
+    else
+        GetNode().SetAnchor(Anchor::kTop).SetAnchoredPosition(kUnderTheTopBar);
 }
 
 bool InternetChecker::InternetChecking() {

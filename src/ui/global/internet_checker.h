@@ -9,6 +9,8 @@ public:
     // The one made last. The global canvas has one, so there is one from the home scene on.
     static Ref<InternetChecker> instance();
 
+    // Where it stands in that scene. Every scene load places it.
+    void PlaceFor(std::string_view scene);
     // Whether there is a network right now.
     bool InternetChecking();
     void OnClick();

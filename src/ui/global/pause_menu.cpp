@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "ui/kit/buttons.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kFanSeconds = 0.3f;
@@ -24,6 +26,16 @@ void PauseMenu::SetCanUseMenu(bool canUse) {
     RefreshReady();
 }
 
+void PauseMenu::Cover(bool covered) {
+    m_covers = std::max(m_covers + (covered ? 1 : -1), 0);
+    RefreshReady();
+}
+
+void PauseMenu::ClearCovers() {
+    m_covers = 0;
+    RefreshReady();
+}
+
 void PauseMenu::SetAnimating(bool animating) {
     isAnimating = animating;
     RefreshReady();
@@ -31,7 +43,7 @@ void PauseMenu::SetAnimating(bool animating) {
 
 void PauseMenu::RefreshReady() {
     if (pauseButton)
-        Kit::SetReady(*pauseButton, m_canUseMenu && !isAnimating);
+        Kit::SetReady(*pauseButton, IsReady());
 }
 
 void PauseMenu::RefreshIcons() {
@@ -44,7 +56,7 @@ void PauseMenu::RefreshIcons() {
 
 void PauseMenu::OnPausePressed() {
     SoundManager::Instance().PlayButtonPressed();
-    if (!m_canUseMenu || isAnimating)
+    if (!IsReady())
         return;
     if (isPausing)
         Close(false);

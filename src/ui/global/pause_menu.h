@@ -12,6 +12,10 @@ public:
     void Configure();
     bool CanUseMenu() const { return m_canUseMenu; }
     void SetCanUseMenu(bool canUse);
+    // Something that takes every press, a popup or a lesson, comes over the button or goes. The button waits, faded,
+    // until every cover has gone; a new scene starts with none.
+    void Cover(bool covered);
+    void ClearCovers();
     // Open or opening.
     bool IsPausing() const { return isPausing; }
     // The frame that the menu's position is measured in, and that moves with it from scene to scene.
@@ -53,12 +57,14 @@ private:
     float Fan(bool out);
     void StopFanning();
     void SetAnimating(bool animating);
+    bool IsReady() const { return m_canUseMenu && !isAnimating && m_covers == 0; }
     // The menu button looks as it answers: faded while it would ignore a press.
     void RefreshReady();
     void RefreshIcons();
     void LeaveFor(const Signal<>& request);
 
     bool m_canUseMenu = true;
+    int m_covers = 0;
     Vec2 buttonSize{};
     bool isPausing = false;
     bool isAnimating = false;

@@ -8,8 +8,16 @@
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer.h"
 #include "events/event_remote_configures.h"
+#include "level_ui/bars/gui_booster_bar.h"
+#include "level_ui/board_gui_manager.h"
+#include "ui/global/global_ui_manager.h"
+#include "ui/global/pause_menu.h"
+#include "ui/kit/buttons.h"
 
 namespace {
+
+constexpr BoosterIndexEnum kBoosterSlots[] = {BoosterIndexEnum::ExtendAim, BoosterIndexEnum::Rainbow,
+                                              BoosterIndexEnum::RandomBooster, BoosterIndexEnum::Swap3};
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -106,11 +114,27 @@ TEST_F(LevelFlowTest, ALevelCountsOnceForEachEventAndOnlyWithItsOwnKindOfTarget)
     EXPECT_THAT(points, ElementsAre(1, 0, 2, kPlainLevel, 0));
 }
 
+// The booster bar and the pause button say so too, faded as every button that ignores a press. The pause button waits
+// so under the question as well, and is back once the player plays on.
 TEST_F(LevelFlowTest, AfterAConfirmedQuitTheCannonAndTheBackButtonDoNothing) {
     Open(Bands(4));
+    const Button& pause = *GlobalUIManager::Instance().pauseMenu->pauseButton;
+    const GUIBoosterBar& bar = *Board().Display()->boosterBar;
+    const auto boostersReady = [&bar] {
+        return std::ranges::count_if(kBoosterSlots, [&bar](BoosterIndexEnum slot) {
+            return Kit::IsReady(*bar.ButtonOf(slot).GetNode().Get<Button>());
+        });
+    };
+    Level().HandleOnPressedBack();
+    Play("until button quit");
+    EXPECT_FALSE(Kit::IsReady(pause));
+    Play("click continue\nuntil aiming\nuntil button pause");
+
     Level().HandleOnPressedBack();
     Play("click quit");
     driver.RunUntil([] { return Level().State() == GameState::Lose; }, "the loss");
+    EXPECT_FALSE(Kit::IsReady(pause));
+    EXPECT_EQ(boostersReady(), 0);
 
     Play("shoot 90");
     Level().HandleOnPressedBack();
