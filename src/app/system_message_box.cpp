@@ -22,7 +22,7 @@ int s_announcement[2] = {-1, -1};
 std::atomic<bool> s_isShowing = false;
 std::atomic<pid_t> s_box = 0;
 pid_t s_game = 0;
-// The first quit signal that came while a box was up.
+// The last quit signal that came while a box was up.
 std::atomic<int> s_quitSignal = 0;
 
 void CloseEnd(int& end) {
