@@ -22,7 +22,7 @@ int s_announcement[2] = {-1, -1};
 std::atomic<bool> s_isShowing = false;
 std::atomic<pid_t> s_box = 0;
 pid_t s_game = 0;
-// The first quit signal that came while a box was up.
+// The last quit signal that came while a box was up.
 std::atomic<int> s_quitSignal = 0;
 
 void CloseEnd(int& end) {
@@ -86,8 +86,12 @@ void ShowSystemMessageBox(std::uint32_t flags, const char* title, const char* te
     handling.sa_handler = OnQuitSignal;
     sigemptyset(&handling.sa_mask);
     struct sigaction before[std::size(kQuitSignals)]{};
-    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i)
-        sigaction(kQuitSignals[i], &handling, &before[i]);
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i) {
+        sigaction(kQuitSignals[i], nullptr, &before[i]);
+        // One that the game was started to ignore, it ignores with a box up too.
+        if (before[i].sa_handler != SIG_IGN)
+            sigaction(kQuitSignals[i], &handling, nullptr);
+    }
 
     if (!QuitIsAsked() && isReady && pipe2(s_announcement, O_CLOEXEC) == 0) {
         s_isShowing = true;

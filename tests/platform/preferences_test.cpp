@@ -302,6 +302,15 @@ TEST_F(PreferencesTest, EveryStartIsQuickAndKeepsTheNewestProgressThatIsLeft) {
              });
          },
          0, kNone},
+        // Empty, and not from before the serial, it is the player's own choice.
+        {"a game that empties the store, writes nothing more and is killed",
+         [&] {
+             PlayUntilKilled(folder, [](Preferences& preferences) {
+                 preferences.DeleteAll();
+                 preferences.Save();
+             });
+         },
+         0, kNone},
     };
     for (const auto& [what, arrange, gold, warning, damaged] : cases) {
         SCOPED_TRACE(what);

@@ -66,6 +66,16 @@ for signal in TERM KILL; do
     ends_within_a_second "$signal" "${pids[-1]}" "$(box_of "${pids[-1]}")"
 done
 
+# Started in the background by a shell without job control, as here, the game ignores SIGINT, and so must its box.
+rm -f "$save"/*
+echo damaged >"$save/preferences.db"
+start_game INT
+box=$(box_of "${pids[-1]}")
+kill -INT "${pids[-1]}"
+sleep 0.5
+gone "$box" && fail "a SIGINT that the game ignores closed its box"
+ends_within_a_second TERM "${pids[-1]}" "$box"
+
 # The first game plays on; the second is refused, in a box.
 start_game first
 first=${pids[-1]}
