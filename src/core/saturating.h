@@ -19,6 +19,12 @@ constexpr int Add(int a, int b) {
 constexpr int AddToCounter(int counter, int amount) {
     return std::max(0, Add(counter, amount));
 }
+// A counter of the player's that is held as a real: its whole value, from 0 to the most an int holds; 0 for NaN.
+constexpr int CounterOf(double real) {
+    if (!(real > 0))
+        return 0;
+    return real >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(real);
+}
 constexpr int Multiply(int a, int b) {
     return Narrow(std::int64_t{a} * b);
 }

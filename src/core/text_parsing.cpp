@@ -1,7 +1,10 @@
 #include "core/text_parsing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace TextParsing {
 namespace {
@@ -40,6 +43,17 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<double> ParseDouble(std::string_view text) {
     const std::optional<double> number = Parse<double>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<int> ParseCounter(std::string_view text) {
+    std::int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (stop != end || (error != std::errc{} && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? 0 : std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<std::int64_t>(number, 0, std::numeric_limits<int>::max()));
 }
 
 std::vector<int> ParseIntList(std::string_view text) {

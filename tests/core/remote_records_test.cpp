@@ -248,7 +248,7 @@ const Payment kPayments[] = {
      "piggy_bank",
      R"({"piggy_bank": [{"config": [{"type": "fee", "capacity_coin": @}]},
         {"config": [{"type": "trial", "capacity_coin": 7}, {"type": "fee", "capacity_coin": 7}],
-         "reward": [{"star": 1, "coin": @}, {"star": 2, "coin": 7}]}]})",
+         "reward": [{"star": 1, "coin": @}, {"star": 2, "coin": 7}, {"star": @, "coin": 7}]}]})",
      [](const RemoteRecords& r) {
          const PiggyBank_Data& bank = r.piggyBank.configures.at(0);
          std::vector<int> amounts{static_cast<int>(r.piggyBank.configures.size()), bank.trialBankCapacity,
@@ -326,6 +326,40 @@ const Payment kPayments[] = {
         {"id": 2, "ball_in_game": 7}]}]}})",
      [](const RemoteRecords& r) { return Amounts(r.userSegmentation.levels.at(0).groups, &SegmentGroup::ballAmount); },
      {7}},
+    {"user types",
+     &RemoteRecords::LoadUserSegmentation,
+     "user_segmentation",
+     R"({"user_segmentation": {"segment_config": [{"name": 1, "number_lose": @, "number_win": 2},
+        {"name": 2, "number_lose": 7, "number_win": @}, {"name": 3, "number_lose": 7, "number_win": 7}]}})",
+     [](const RemoteRecords& r) {
+         std::vector<int> amounts{static_cast<int>(r.userSegmentation.userTypes.size())};
+         for (const UserSegConfigures_UserTypeData& type : r.userSegmentation.userTypes)
+             amounts.insert(amounts.end(), {type.type, type.numberLose, type.numberWin});
+         return amounts;
+     },
+     {1, 3, 7, 7}},
+    {"wins that identify a new player",
+     &RemoteRecords::LoadUserSegmentation,
+     "user_segmentation",
+     R"({"user_segmentation": {"number_level_identification": @,
+        "segment_config": [{"name": 1, "number_lose": 7, "number_win": 7}]}})",
+     [](const RemoteRecords& r) {
+         return std::vector<int>{r.userSegmentation.numberLevelIdentification,
+                                 static_cast<int>(r.userSegmentation.userTypes.size())};
+     },
+     {0, 1}},
+    {"milestone points",
+     &RemoteRecords::LoadEventRemoteConfig,
+     "event_config",
+     R"({"event_config": [{"name": "a", "condition": [{"time": @, "skip_quest_coin": 5}]},
+        {"name": "b", "condition": [{"time": "7", "skip_quest_coin": 7}]}]})",
+     [](const RemoteRecords& r) {
+         std::vector<int> amounts{static_cast<int>(r.events.configures.size())};
+         for (const EventConditionData& milestone : r.events.configures.at(0).conditions)
+             amounts.insert(amounts.end(), {milestone.time, milestone.payToSkipProgressPrize});
+         return amounts;
+     },
+     {1, 7, 7}},
     {"boosters",
      &RemoteRecords::LoadBuyBoosterConfig,
      "buy_booster",
@@ -346,17 +380,25 @@ std::string WithAmount(std::string text, std::string_view amount) {
     return text;
 }
 
+// Below 0, or present but not a number that an int can hold: another kind, a word, NaN, beyond the range of a double.
+// None of them is ever read as 0.
+const std::string kRefusedAmounts[] = {"-1",           "-1000",    "-2147483648", "-1e308",
+                                       "-0.5",         "\"-3\"",   "\"forty\"",   "[[40]]",
+                                       R"({"n": 40})", "\"NaN\"",  "\"1e400\"",   "\"-1e400\"",
+                                       "true",         "\"0x10\"", "[]",          "\"" + std::string(400, '9') + "\""};
+
 TEST(RemoteAmounts, AnAmountThatCannotBePaidIsLeftOutWithAnErrorAndTheRestOfTheTextHolds) {
     for (const Payment& payment : kPayments) {
-        for (const char* amount : {"-1", "-1000", "-2147483648", "-1e308", "-0.5", "\"-3\""}) {
-            SCOPED_TRACE(fmt::format("{} of {}", payment.kind, amount));
+        const auto places = std::ranges::count(std::string_view(payment.text), '@');
+        for (const std::string& amount : kRefusedAmounts) {
+            SCOPED_TRACE(fmt::format("{} of {}", payment.kind, amount.substr(0, 24)));
             RemoteRecords records;
             const Engine::Log::Capture errors;
             (records.*payment.parser)(WithAmount(payment.text, amount));
 
             EXPECT_THAT(payment.probe(records), ElementsAreArray(payment.kept));
-            EXPECT_THAT(errors.Lines(), Each(HasSubstr(payment.textKey)));
-            EXPECT_THAT(errors.Lines(), Not(IsEmpty()));
+            // One for each place, which is in an entry of its own.
+            EXPECT_THAT(errors.Lines(), AllOf(SizeIs(places), Each(HasSubstr(payment.textKey))));
         }
     }
 }
@@ -371,19 +413,72 @@ TEST(RemoteAmounts, AnEventWithAMilestoneBelowNoPointsIsLeftOut) {
     EXPECT_THAT(errors.Lines(), ElementsAre(AllOf(HasSubstr("event_config"), HasSubstr("3,-2"))));
 }
 
-// Only a price or a count is refused for being too large; a reward is the most that the game holds.
+TEST(RemoteAmounts, AnEventWithAMilestoneBeyondAnIntIsLeftOut) {
+    RemoteRecords records;
+    const Engine::Log::Capture errors;
+    records.LoadEventRemoteConfig(R"({"event_config": [{"name": "a", "condition": [{"time": "3,2147483648"}]},
+        {"name": "b", "condition": [{"time": "1e10"}]}, {"name": "c", "condition": [{"time": 2147483648}]},
+        {"name": "d", "condition": [{"time": "2147483647"}]}]})");
+
+    EXPECT_THAT(records.events.configures, ElementsAre(Field(&EventRemoteData::name, "d")));
+    EXPECT_THAT(errors.Lines(), ElementsAre(AllOf(HasSubstr("event_config"), HasSubstr("3,2147483648")),
+                                            AllOf(HasSubstr("event_config"), HasSubstr("1e10")),
+                                            AllOf(HasSubstr("event_config"), HasSubstr("2147483648"))));
+}
+
+// Only a price or a count is refused for being too large; a reward is the most that the game holds, whether written as
+// a number or as a text.
 TEST(RemoteAmounts, ARewardBeyondAnIntIsTheMostItHoldsAndAPriceBeyondItIsRefused) {
-    for (const char* amount : {"2147483648", "1e308", "\"4294967296\""}) {
-        SCOPED_TRACE(amount);
+    const std::string beyond[] = {"2147483648",
+                                  "1e308",
+                                  "\"4294967296\"",
+                                  "\"2147483648\"",
+                                  "\"1e308\"",
+                                  "18446744073709551616",
+                                  "\"" + std::string(300, '9') + "\""};
+    for (const std::string& amount : beyond) {
+        SCOPED_TRACE(amount.substr(0, 24));
         const Engine::Json entry = Engine::Json::Parse(WithAmount(R"({"number": @})", amount));
         EXPECT_EQ(RemoteValues::Grant(entry, "number"), INT_MAX);
         EXPECT_THROW(RemoteValues::Price(entry, "number"), RemoteValues::RefusedAmount);
+        EXPECT_THROW(RemoteValues::Counts(entry, "number"), RemoteValues::RefusedAmount);
     }
-    const Engine::Json sound = Engine::Json::Parse(R"({"number": 2147483647, "text": "12", "cut": 2.9})");
+    const Engine::Json sound =
+        Engine::Json::Parse(R"({"number": 2147483647, "text": " 12 ", "cut": 2.9, "null": null})");
     EXPECT_EQ(RemoteValues::Price(sound, "number"), INT_MAX);
     EXPECT_EQ(RemoteValues::Price(sound, "text"), 12);
     EXPECT_EQ(RemoteValues::Price(sound, "cut"), 2);
     EXPECT_EQ(RemoteValues::Price(sound, "missing"), 0);
+    EXPECT_EQ(RemoteValues::Price(sound, "null"), 0);
+}
+
+// Cut off, a price between 0 and 1 would be free; a reward of that much is nothing.
+TEST(RemoteAmounts, APriceAbove0NeverReadsAs0) {
+    for (const char* amount : {"0.5", "\"0.999\"", "1e-300"}) {
+        SCOPED_TRACE(amount);
+        const Engine::Json entry = Engine::Json::Parse(WithAmount(R"({"number": @})", amount));
+        EXPECT_EQ(RemoteValues::Grant(entry, "number"), 0);
+        EXPECT_THROW(RemoteValues::Price(entry, "number"), RemoteValues::RefusedAmount);
+    }
+    for (const char* amount : {"0", "\"0\"", "0.0", "-0", "\"-0\""}) {
+        SCOPED_TRACE(amount);
+        const Engine::Json entry = Engine::Json::Parse(WithAmount(R"({"number": @})", amount));
+        EXPECT_EQ(RemoteValues::Price(entry, "number"), 0);
+    }
+    const Engine::Json empty = Engine::Json::Parse(R"({"number": ""})");
+    EXPECT_THROW(RemoteValues::Grant(empty, "number"), RemoteValues::RefusedAmount);
+    EXPECT_THROW(RemoteValues::Price(empty, "number"), RemoteValues::RefusedAmount);
+}
+
+TEST(RemoteAmounts, AListOfCountsHoldsWholeNumbersOfAnIntOrNothing) {
+    const Engine::Json entry = Engine::Json::Parse(
+        R"({"list": "3,6,10", "one": 4, "empty": "", "blank": "1, 2", "gap": "1,,2", "cut": "2.5", "wide": "1,2147483648"})");
+    EXPECT_THAT(RemoteValues::Counts(entry, "list"), ElementsAre(3, 6, 10));
+    EXPECT_THAT(RemoteValues::Counts(entry, "one"), ElementsAre(4));
+    EXPECT_THAT(RemoteValues::Counts(entry, "empty"), IsEmpty());
+    EXPECT_THAT(RemoteValues::Counts(entry, "missing"), IsEmpty());
+    for (const char* key : {"blank", "gap", "cut", "wide"})
+        EXPECT_THROW(RemoteValues::Counts(entry, key), RemoteValues::RefusedAmount) << key;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "economy/triggers/action_trigger_manager.h"
 #include "engine/json/json.h"
 
+#include <climits>
+
 using namespace testing;
 using namespace PlayerPrefConsts;
 using enum ActionTriggerOperation;
@@ -32,6 +34,7 @@ TEST_F(Triggers, EveryOperatorCompares) {
 TEST_F(Triggers, EveryStatisticIsFoundByItsSavedKey) {
     PlayerPrefUtils::SetString(SAVE_TOTAL_COST_AND_COUNT, "25_2");
     PlayerPrefUtils::SetInt(SAVE_TOTAL_PURCHASES_COST, 25);
+    // Stored below 0, the balance reads as none.
     PlayerPrefUtils::SetInt(SAVE_TOTAL_GOLD, -40);
     SetHighestLevel(10);
     Statistics().UpdateDayBack(7);
@@ -40,8 +43,7 @@ TEST_F(Triggers, EveryStatisticIsFoundByItsSavedKey) {
     for (const char result : std::string_view("WLWW"))
         result == 'W' ? Statistics().HandleWin() : Statistics().HandleLose();
 
-    const auto saved =
-        Engine::Json::Parse(R"(["lt_2_10", "tc_0_-40", "tp_0_25", "ap_0_12", "cw_0_2", "tw_0_3", "tl_0_1",
+    const auto saved = Engine::Json::Parse(R"(["lt_2_10", "tc_0_0", "tp_0_25", "ap_0_12", "cw_0_2", "tw_0_3", "tl_0_1",
         "ofmc_0_0", "tab_0_1", "db_0_7", "ts_0_4", "pbf_0_0", "mtc_0_0"])");
     const std::vector<ActionTrigger> triggers = ActionTriggers::FromSaved(saved);
     EXPECT_EQ(ActionTriggers::ToSaved(triggers), saved);
@@ -65,11 +67,15 @@ TEST_F(Triggers, RunOutsAreCountedPerLevel) {
 }
 
 TEST_F(Triggers, DamagedPurchaseTotalsDoNotStopTheLoading) {
-    for (const char* damaged : {"", "12", "12_x", "12_0", "99999999999_1"}) {
+    for (const char* damaged : {"", "12", "12_x", "12_0", "-12_1"}) {
         PlayerPrefUtils::SetString(SAVE_TOTAL_COST_AND_COUNT, damaged);
         Initialize();
         EXPECT_EQ(Statistics().GetValueByActionKey("average_purchase"), 0) << damaged;
     }
+    // A cost beyond an int is the most that an int holds, as for every counter of the player's.
+    PlayerPrefUtils::SetString(SAVE_TOTAL_COST_AND_COUNT, "99999999999_1");
+    Initialize();
+    EXPECT_EQ(Statistics().GetValueByActionKey("average_purchase"), INT_MAX);
 }
 
 class Offers : public GameServicesTest {

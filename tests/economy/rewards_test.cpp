@@ -60,8 +60,9 @@ TEST_F(Grants, NothingTakesACounterBelowZero) {
     EXPECT_FALSE(Rewards::SpendCoins(501));
     EXPECT_EQ(Rewards::Coins(), 500);
 
+    // One that the save holds below 0 counts from 0.
     PlayerPrefUtils::SetInt("booster_amount_fire", -5);
-    EXPECT_EQ(PlayerPrefUtils::AddInt("booster_amount_fire", 2), 0);
+    EXPECT_EQ(PlayerPrefUtils::AddInt("booster_amount_fire", 2), 2);
     EXPECT_EQ(PlayerPrefUtils::AddInt("booster_amount_fire", INT_MIN), 0);
 }
 

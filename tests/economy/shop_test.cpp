@@ -57,6 +57,15 @@ TEST_F(Shop, ABundleIsGrantedOnceAndTheNextVisitHasNoWelcomeCard) {
                           "_bundle_forest_remove_ads");
 }
 
+// A save can hold a balance below 0 that no grant or purchase of the game's would leave: it reads as none.
+TEST_F(Shop, StoredGoldBelow0ReadsAs0AndAPackOf250ThenLeaves250) {
+    Launch(3, "set gold -5");
+    OpenShop();
+    EXPECT_EQ(Node::Root().GetInChildren<GUIShopPopup>()->totalGoldAmount->GetText(), "0");
+    Play("check no text -5\nclick buy_coins_small\nuntil popup Popup_PurchasedCoin\nexpect gold 250\nclick continue");
+    EXPECT_EQ(Node::Root().GetInChildren<GUIShopPopup>()->totalGoldAmount->GetText(), "250");
+}
+
 TEST_F(Shop, SeeMoreWaitsWhileTheListUnfoldsOrFolds) {
     Launch(3);
     OpenShop();

@@ -13,6 +13,9 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz_";
 constexpr std::array kExtremeNumbers{"0",     "-1",         "1",           "2",          "7",     "99",  "1000",
                                      "65536", "2147483647", "-2147483648", "4294967296", "1e300", "0.5", "-1e300"};
+// Present where a number goes, but no number that an int holds, or a number written as a text.
+constexpr std::array kNotNumbers{"\"forty\"", "\"1e400\"", "\"NaN\"", "[[40]]",         "{\"n\": 40}",
+                                 "true",      "\"\"",      "\"12\"",  "\"2147483648\"", "\"0.5\""};
 constexpr std::array kOtherValues{"null", "true", "[]", "{}", "\"\"", "\"%{}\"", "[[0]]", "-1"};
 constexpr int kLargestId = 130;
 
@@ -50,17 +53,31 @@ std::string TextOf(const std::string& text, Span span) {
     return text.substr(span.start, span.length);
 }
 
+Span PickNumber(std::string_view text, RandomGenerator& chance) {
+    const Span number = PickRun(text, kDigits, chance);
+    if (number.start > 0 && text[number.start - 1] == '-')
+        return {number.start - 1, number.length + 1};
+    return number;
+}
+
 } // namespace
 
 std::string MutateNumber(std::string text, RandomGenerator& chance) {
-    Span number = PickRun(text, kDigits, chance);
-    if (number.start > 0 && text[number.start - 1] == '-')
-        number = {number.start - 1, number.length + 1};
+    const Span number = PickNumber(text, chance);
     return Replace(std::move(text), number, chance.Pick(kExtremeNumbers));
 }
 
 std::string Mutate(std::string text, RandomGenerator& chance) {
-    enum Change { OtherId, OtherWord, OtherKind, RepeatedGroup, CutShort, ExtremeNumber, Count = ExtremeNumber + 3 };
+    enum Change {
+        OtherId,
+        OtherWord,
+        OtherKind,
+        RepeatedGroup,
+        CutShort,
+        NotANumber,
+        ExtremeNumber,
+        Count = ExtremeNumber + 3
+    };
     switch (chance.Range(0, Count)) {
     case OtherId: {
         const Span number = PickRun(text, kDigits, chance);
@@ -77,6 +94,10 @@ std::string Mutate(std::string text, RandomGenerator& chance) {
     case RepeatedGroup: {
         const Span group = PickGroup(text, chance);
         return text.insert(group.start, TextOf(text, group) + ',');
+    }
+    case NotANumber: {
+        const Span number = PickNumber(text, chance);
+        return Replace(text, number, chance.Pick(kNotNumbers));
     }
     case CutShort:
         return text.substr(0, chance.Range(0, static_cast<int>(text.size())));

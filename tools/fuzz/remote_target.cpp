@@ -3,15 +3,19 @@
 #include "core/persistence/player_pref_utils.h"
 #include "core/remote_config/remote_records.h"
 #include "core/remote_config/remote_texts.h"
+#include "core/remote_config/remote_values.h"
 #include "economy/offers/iap_scripts_manager.h"
 #include "economy/rewards/rewards.h"
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "fuzz/configured_run.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/remote_amounts.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace Fuzz {
@@ -34,11 +38,21 @@ Json Abridge(const Json& json) {
 }
 
 // Every amount of the records: what the player would be given, the prices of what they would buy, and the counts
-// that the rules go by.
+// that the rules go by. Those that must not read 0 unless the text says so are counted by the field they came from.
 struct Amounts {
     std::vector<std::pair<std::string, int>> grants;
     std::vector<int> prices;
     std::vector<int> counts;
+    std::map<std::string, int, std::less<>> zeros;
+
+    void Charge(std::string_view field, int price) {
+        prices.push_back(price);
+        Note(field, price);
+    }
+    void Note(std::string_view field, int amount) {
+        if (amount == 0)
+            ++zeros[std::string(field)];
+    }
 
     template <class Rewards>
     void Give(const Rewards& rewards) {
@@ -61,23 +75,23 @@ Amounts ListAmounts(const RemoteRecords& records) {
         for (const IAPPack_Data& pack : packs) {
             amounts.Give(pack.rewards);
             amounts.Give(pack.bonus);
-            amounts.prices.push_back(pack.price);
+            amounts.Charge("money", pack.price);
         }
     }
     for (const IAPShopConfigures_ItemData& item : records.shop.configures) {
         amounts.Give(item.rewardItems);
         amounts.Give(item.bonusItems);
-        amounts.prices.push_back(item.price);
+        amounts.Charge("money", item.price);
     }
     for (const CoinRMConfig& coins : records.moreCoins.configures)
         amounts.grants.emplace_back(RewardId::COIN, coins.coinAmount);
     for (const Product_InApp& product : records.products)
-        amounts.prices.push_back(product.money);
+        amounts.Charge("money", product.money);
     for (const EventRemoteData& event : records.events.configures) {
-        amounts.prices.push_back(event.payToSkipWaitingNextProgressPrize);
+        amounts.Charge("skip_waiting_next_quest_coin", event.payToSkipWaitingNextProgressPrize);
         for (const EventConditionData& milestone : event.conditions) {
             amounts.Give(milestone.rewards);
-            amounts.prices.push_back(milestone.payToSkipProgressPrize);
+            amounts.Charge("skip_quest_coin", milestone.payToSkipProgressPrize);
         }
     }
     amounts.Give(records.updateVersion.rewards);
@@ -92,28 +106,50 @@ Amounts ListAmounts(const RemoteRecords& records) {
         amounts.counts.insert(amounts.counts.end(), {tree.trialModeDayCount, tree.payModeDayCount});
     }
     for (const MoreMovesConfig& offer : records.moreMoves.configures) {
-        amounts.prices.push_back(offer.coinPrice);
+        amounts.Charge("coins", offer.coinPrice);
         amounts.counts.push_back(offer.remainBubbles);
+        amounts.Note("remain_bubbles", offer.remainBubbles);
         amounts.grants.emplace_back("moves", offer.extraBubbles);
     }
     for (const OOMConfigureByMode& mode : records.outOfMove.configures) {
         for (const OOMConfig& levels : mode.configures) {
             for (const OOMTurnConfig& turn : levels.turns) {
-                amounts.prices.push_back(turn.coinPrice);
+                amounts.Charge("money", turn.coinPrice);
                 amounts.grants.emplace_back("moves", std::min(turn.bubbleAmountByCoin, turn.bubbleAmountByVideo));
             }
         }
     }
     for (const LevelSegmentation& level : records.userSegmentation.levels)
-        for (const SegmentGroup& group : level.groups)
+        for (const SegmentGroup& group : level.groups) {
             amounts.grants.emplace_back("moves", group.ballAmount);
+            amounts.Note("ball_in_game", group.ballAmount);
+        }
     for (const BuyBoosterData& booster : records.buyBoosters.configures) {
         for (const BuyBoosterPrice& price : booster.prices) {
-            amounts.prices.push_back(price.price);
+            amounts.Charge("coins", price.price);
             amounts.grants.emplace_back(booster.boosterType, price.amount);
         }
     }
     return amounts;
+}
+
+// The reader must have refused, with a line naming the text, every amount that is negative or not a number that an int
+// holds, and it must have read no amount as 0 that the text gives as more.
+void CheckAmounts(std::string_view textKey, std::string_view text, const RemoteRecords& records,
+                  const Engine::Log::Capture& errors) {
+    const TextAmounts expected = FindAmounts(textKey, Json::Parse(text));
+    const auto lines = std::ranges::count_if(
+        errors.Lines(), [&](const std::string& line) { return line.find(textKey) != std::string::npos; });
+    if (lines < expected.refusedEntries)
+        throw std::logic_error(fmt::format("{} entries hold an amount to refuse, and {} lines name {}",
+                                           expected.refusedEntries, lines, textKey));
+    for (const auto& [field, zeros] : ListAmounts(records).zeros) {
+        const auto allowed = expected.zerosAllowed.find(field);
+        const int most = allowed == expected.zerosAllowed.end() ? 0 : allowed->second;
+        if (zeros > most)
+            throw std::logic_error(
+                fmt::format("{} of \"{}\" read as 0, and the text holds {} missing or 0", zeros, field, most));
+    }
 }
 
 // The reader must have refused every negative amount. What it let through is paid, from a balance that the prices
@@ -186,11 +222,15 @@ public:
         if (text == RemoteText::All().end() || !text->parser)
             return false;
         RemoteRecords records;
+        const Engine::Log::Capture errors;
         try {
             (records.*text->parser)(input.text);
+        } catch (const RemoteValues::RefusedAmount& error) {
+            throw std::logic_error(fmt::format("a refused amount threw the whole text away: {}", error.what()));
         } catch (const Engine::JsonError&) {
             return false;
         }
+        CheckAmounts(text->remoteKey, input.text, records, errors);
         m_run.ResetSave();
         SetUp(records);
         Pay(records);

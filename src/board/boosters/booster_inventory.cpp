@@ -66,7 +66,7 @@ std::string_view BoosterInventory::KeyOf(Slot slot) const {
 
 int BoosterInventory::Amount(Slot slot) const {
     const std::string_view key = KeyOf(slot);
-    return key.empty() ? 0 : PlayerPrefUtils::GetInt(key);
+    return key.empty() ? 0 : PlayerPrefUtils::GetCounter(key);
 }
 
 std::string BoosterInventory::GetBoosterIdByIndex(Slot boosterIndex) const {

@@ -27,7 +27,7 @@ LevelResult ReadResult(int level) {
     const std::vector<std::string> fields = TextParsing::Split(PlayerPrefUtils::GetString(ResultKey(level)), '|');
     if (fields.size() < 2)
         return {};
-    return {TextParsing::ParseInt(fields[0]).value_or(0), TextParsing::ParseInt(fields[1]).value_or(0)};
+    return {TextParsing::ParseCounter(fields[0]).value_or(0), TextParsing::ParseCounter(fields[1]).value_or(0)};
 }
 
 } // namespace
@@ -67,9 +67,9 @@ std::vector<LevelTargetData> DataManager::LoadLevelTargets(std::string_view reso
 }
 
 int DataManager::GetHighestLevel() {
-    // Below 0 a damaged save would lock every level, and at the limit of an int there would be no next one.
+    // At the limit of an int there would be no next one.
     constexpr int kBeyondEveryLevel = 99999;
-    return std::clamp(PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_HIGHEST_LEVEL), 0, kBeyondEveryLevel);
+    return std::min(PlayerPrefUtils::GetCounter(PlayerPrefConsts::SAVE_HIGHEST_LEVEL), kBeyondEveryLevel);
 }
 
 void DataManager::SetHighestPlayedLevel(int lv) {
@@ -81,7 +81,7 @@ void DataManager::SetHighestPlayedLevel(int lv) {
 
 bool DataManager::HasResultForLevel(int levelIndex) {
     const std::vector<std::string> fields = TextParsing::Split(PlayerPrefUtils::GetString(ResultKey(levelIndex)), '|');
-    return fields.size() >= 2 && TextParsing::ParseInt(fields[0]);
+    return fields.size() >= 2 && TextParsing::ParseCounter(fields[0]);
 }
 
 int DataManager::GetHighestScoreByLevel(int levelIndex) {

@@ -4,6 +4,10 @@
 #include "core/saturating.h"
 #include "platform/preferences.h"
 
+#include <algorithm>
+#include <optional>
+#include <variant>
+
 using Platform::GetPreferences;
 
 namespace PlayerPrefUtils {
@@ -15,8 +19,17 @@ void SetInt(std::string_view key, int value) {
     GetPreferences().SetInt(key, value);
 }
 
+int GetCounter(std::string_view key) {
+    const std::optional<Platform::PreferenceValue> value = GetPreferences().Find(key);
+    if (const int* whole = value ? std::get_if<int>(&*value) : nullptr)
+        return std::max(*whole, 0);
+    if (const float* real = value ? std::get_if<float>(&*value) : nullptr)
+        return Saturating::CounterOf(*real);
+    return 0;
+}
+
 int AddInt(std::string_view key, int amount) {
-    const int sum = Saturating::AddToCounter(GetInt(key), amount);
+    const int sum = Saturating::AddToCounter(GetCounter(key), amount);
     SetInt(key, sum);
     return sum;
 }

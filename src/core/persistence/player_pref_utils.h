@@ -10,6 +10,11 @@ namespace PlayerPrefUtils {
 int GetInt(std::string_view key, int defaultValue = 0);
 void SetInt(std::string_view key, int value);
 
+/// A counter of the player's, such as the coins or a booster, as it reads whatever the save holds: below 0 it is 0, a
+/// real is its whole value, and what lies beyond an int is the most an int holds. Absent or a text, it is 0. Read every
+/// counter so, since a save that another program wrote or a slip of the code can hold any of these.
+int GetCounter(std::string_view key);
+
 /// Adds to a counter that starts at 0, never goes below it and stops at the most an int holds. Returns the new value.
 int AddInt(std::string_view key, int amount);
 

@@ -83,9 +83,8 @@ EventRemoteData ReadEvent(const Json& entry, CopyBudget& budget) {
                           .levelFileNamePrefix = entry["data_prefix"].AsString(),
                           .unlockProductId = entry["unlock_product_id"].AsString()};
     for (const Json& condition : entry["condition"].Items()) {
-        const std::vector<int> times = Integers(condition["time"]);
-        if (std::ranges::any_of(times, [](int time) { return time < 0; }))
-            throw RefusedAmount(fmt::format("\"time\" is {}, below 0", condition["time"].RawText()));
+        // The points at which the milestone is reached, each a milestone of its own.
+        const std::vector<int> times = Counts(condition, "time");
         budget.Spend(times.size(), condition.RawText().size());
         const EventConditionData milestone{.action = condition["action"].AsString(),
                                            .canDoubleReward = Flag(condition["double_reward"]),
@@ -235,11 +234,17 @@ void RemoteRecords::LoadUserSegmentation(std::string_view text) {
     Logger::d("User Segement Configure: {}", text);
     constexpr char kKey[] = "user_segmentation";
     const Json root = Json::Parse(text)[kKey];
-    userSegmentation.numberLevelIdentification =
-        std::min(root["number_level_identification"].AsInt(), kMostIdentifyingWins);
-    for (const Json& type : root["segment_config"].Items())
-        userSegmentation.userTypes.push_back(
-            {type["name"].AsInt(), type["number_lose"].AsInt(), type["number_win"].AsInt()});
+    // Left out, it is as if missing.
+    KeepUnlessRefused(kKey, root["number_level_identification"], [&] {
+        userSegmentation.numberLevelIdentification =
+            std::min(Price(root, "number_level_identification"), kMostIdentifyingWins);
+    });
+    for (const Json& type : root["segment_config"].Items()) {
+        KeepUnlessRefused(kKey, type, [&] {
+            userSegmentation.userTypes.push_back(
+                {type["name"].AsInt(), Price(type, "number_lose"), Price(type, "number_win")});
+        });
+    }
     for (const Json& entry : root["level_config"].Items()) {
         LevelSegmentation level{.level = entry["level"].AsInt()};
         // A group left out leaves the level its own moves.

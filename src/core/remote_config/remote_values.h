@@ -39,13 +39,21 @@ public:
     using Engine::JsonError::JsonError;
 };
 
-/// What the player is given: a whole number from 0, and the most an int holds for any more than that. Missing, it is
-/// 0. Throws RefusedAmount for a negative one.
+// Every amount below is missing (or null), or else present: a number, or a text that reads as one, such as "12". A
+// present one that is not a number (another kind, a word, NaN) or that lies beyond the range of a double ("1e400") is
+// refused as a negative one is: it never reads as 0.
+
+/// What the player is given: a whole number from 0, and the most an int holds for any more than that, written as a
+/// number or as a text. Missing, it is 0. Throws RefusedAmount for a negative one and for one that is not a number.
 int Grant(const Engine::Json& entry, std::string_view key);
 
 /// What the player pays, or a count that a rule goes by: from 0 to the most an int holds. Missing, it is 0. Throws
-/// RefusedAmount for any other.
+/// RefusedAmount for any other, and for one above 0 that would be cut off to 0.
 int Price(const Engine::Json& entry, std::string_view key);
+
+/// Counts that a rule goes by, written as one text, such as "3,6,10", or as one number. Missing or "", there are none.
+/// Throws RefusedAmount unless each piece is a whole number from 0 to the most an int holds.
+std::vector<int> Counts(const Engine::Json& entry, std::string_view key);
 
 /// Runs `read`, which reads one entry of the text of that key. When it refuses an amount, the entry is left out, which
 /// is logged with the key, and the rest of the text still holds. False then.

@@ -103,7 +103,7 @@ void DailyGiftManager::ChooseBonusDay(const DailyGiftData& gifts, DateTime now) 
     if (bonuses.empty())
         return;
     const int last = static_cast<int>(bonuses.size()) - 1;
-    const int index = std::clamp(PlayerPrefUtils::GetInt(Const::DAILY_BONUS_DAY), 0, last);
+    const int index = std::min(PlayerPrefUtils::GetCounter(Const::DAILY_BONUS_DAY), last);
     bonusDay = bonuses[index];
     if (currentDay <= bonusDay->dayNumber || index == last)
         return;

@@ -11,8 +11,8 @@ PurchaseTotals PurchaseTotals::Read() {
         TextParsing::Split(PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_TOTAL_COST_AND_COUNT), '_');
     if (fields.size() < 2)
         return {};
-    const std::optional<int> storedCost = TextParsing::ParseInt(fields[0]);
-    const std::optional<int> storedCount = TextParsing::ParseInt(fields[1]);
+    const std::optional<int> storedCost = TextParsing::ParseCounter(fields[0]);
+    const std::optional<int> storedCount = TextParsing::ParseCounter(fields[1]);
     return storedCost && storedCount ? PurchaseTotals{*storedCost, *storedCount} : PurchaseTotals{};
 }
 

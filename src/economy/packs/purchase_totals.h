@@ -5,7 +5,7 @@ struct PurchaseTotals {
     int cost = 0;
     int count = 0;
 
-    /// A damaged text reads as no purchases.
+    /// A damaged text reads as no purchases; each number is read as a counter of the player's.
     static PurchaseTotals Read();
     void Write() const;
 

@@ -44,7 +44,7 @@ void PiggyBankConfigures::ParseData(std::string_view jsonData) {
             continue;
         for (const Json& reward : entry["reward"].Items()) {
             RemoteValues::KeepUnlessRefused(kKey, reward, [&] {
-                bank.rewards.push_back({reward["star"].AsInt(), RemoteValues::Grant(reward, "coin")});
+                bank.rewards.push_back({RemoteValues::Price(reward, "star"), RemoteValues::Grant(reward, "coin")});
             });
         }
         configures.push_back(std::move(bank));

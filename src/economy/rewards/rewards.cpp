@@ -47,7 +47,7 @@ void Grant(std::string_view id, int amount) {
 }
 
 int Coins() {
-    return PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_GOLD);
+    return PlayerPrefUtils::GetCounter(PlayerPrefConsts::SAVE_TOTAL_GOLD);
 }
 
 bool TakeCoins(int price) {

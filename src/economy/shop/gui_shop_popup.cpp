@@ -108,7 +108,7 @@ void GUIShopPopup::BuildCards() {
 
     std::vector<Item> items = ShopItems();
     // The last item welcomes a player who has bought nothing yet.
-    const bool hasBought = PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_PURCHASES_COST) > 0;
+    const bool hasBought = PlayerPrefUtils::GetCounter(PlayerPrefConsts::SAVE_TOTAL_PURCHASES_COST) > 0;
     if (hasBought && !items.empty())
         items.pop_back();
     m_welcomeCard = nullptr;

@@ -25,7 +25,7 @@ void ActionTriggerManager::Configure() {
 }
 
 void ActionTriggerManager::UpdateGameProperties() {
-    m_totalPurchased = PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_PURCHASES_COST);
+    m_totalPurchased = PlayerPrefUtils::GetCounter(PlayerPrefConsts::SAVE_TOTAL_PURCHASES_COST);
     m_averagePurchased = PurchaseTotals::Read().Average();
     m_totalCoin = Rewards::Coins();
     m_highestPlayedLevel = DataManager::GetHighestLevel();
