@@ -1,5 +1,7 @@
 #include "fuzz/remote_amounts.h"
 
+#include "core/text_parsing.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -76,13 +78,6 @@ const Place kPlaces[] = {
     {"money_tree", {"money_tree", "[]", "config", "[paid]", "reward", "[]"}, "number", Kind::Grant},
 };
 
-std::string_view Trim(std::string_view text, std::string_view characters) {
-    const std::size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(characters) - first + 1);
-}
-
 /// A number, or a text that holds one and nothing else but blanks at its ends.
 std::optional<double> Real(const Json& value) {
     if (value.IsNumber())
@@ -90,7 +85,7 @@ std::optional<double> Real(const Json& value) {
     if (!value.IsString())
         return std::nullopt;
     const std::string whole = value.AsString();
-    const std::string_view text = Trim(whole, " ");
+    const std::string_view text = TextParsing::Trim(whole);
     double real = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(real))
@@ -115,7 +110,7 @@ std::pair<Reading, int> ReadList(const Json& value) {
     if (!value.IsString())
         return {ReadAmount(value, Kind::Price), 1};
     const std::string whole = value.AsString();
-    const std::string_view text = Trim(whole, "\"* '");
+    const std::string_view text = TextParsing::Trim(whole, "\"* '");
     if (text.empty())
         return {Reading::Absent, 0};
     int pieces = 0;
