@@ -403,6 +403,23 @@ TEST(RemoteAmounts, AnAmountThatCannotBePaidIsLeftOutWithAnErrorAndTheRestOfTheT
     }
 }
 
+// Where an object of amounts goes, another kind holds none that can be read: it is refused, not read as free. Only a
+// missing one is missing.
+TEST(RemoteAmounts, AnEntryOfAnotherKindWhereAmountsGoIsLeftOut) {
+    RemoteRecords records;
+    const Engine::Log::Capture errors;
+    records.LoadOutOfMoveConfig(R"({"out_of_move": [{"mode": "normal", "config": [{"levels": "1", "times": [
+        {"coin": 40}, 40, {"coin": {"money": 7, "extra_bubbles": 7}, "video": [7]}, {"coin": "7"},
+        {"video": {"status": 1, "extra_bubbles": 7}}, {"coin": {"money": 7, "extra_bubbles": 7}}]}]}]})");
+    records.LoadBuyBoosterConfig(R"({"buy_booster": [{"type": "fire", "items": [40, {"number": 7, "coins": 7}]}]})");
+
+    EXPECT_THAT(records.outOfMove.configures.at(0).configures.at(0).turns,
+                ElementsAre(FieldsAre(true, 7, 0, 0), FieldsAre(false, 0, 7, 7)));
+    EXPECT_THAT(records.buyBoosters.configures.at(0).prices, ElementsAre(FieldsAre(7, 7)));
+    EXPECT_THAT(errors.Lines(), AllOf(SizeIs(5), Contains(HasSubstr("buy_booster")),
+                                      Each(AnyOf(HasSubstr("out_of_move"), HasSubstr("buy_booster")))));
+}
+
 TEST(RemoteAmounts, AnEventWithAMilestoneBelowNoPointsIsLeftOut) {
     RemoteRecords records;
     const Engine::Log::Capture errors;

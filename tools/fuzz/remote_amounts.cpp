@@ -1,5 +1,7 @@
 #include "fuzz/remote_amounts.h"
 
+#include "core/text_parsing.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -76,13 +78,6 @@ const Place kPlaces[] = {
     {"money_tree", {"money_tree", "[]", "config", "[paid]", "reward", "[]"}, "number", Kind::Grant},
 };
 
-std::string_view Trim(std::string_view text, std::string_view characters) {
-    const std::size_t first = text.find_first_not_of(characters);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(characters) - first + 1);
-}
-
 /// A number, or a text that holds one and nothing else but blanks at its ends.
 std::optional<double> Real(const Json& value) {
     if (value.IsNumber())
@@ -90,7 +85,7 @@ std::optional<double> Real(const Json& value) {
     if (!value.IsString())
         return std::nullopt;
     const std::string whole = value.AsString();
-    const std::string_view text = Trim(whole, " ");
+    const std::string_view text = TextParsing::Trim(whole);
     double real = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(real))
@@ -115,7 +110,7 @@ std::pair<Reading, int> ReadList(const Json& value) {
     if (!value.IsString())
         return {ReadAmount(value, Kind::Price), 1};
     const std::string whole = value.AsString();
-    const std::string_view text = Trim(whole, "\"* '");
+    const std::string_view text = TextParsing::Trim(whole, "\"* '");
     if (text.empty())
         return {Reading::Absent, 0};
     int pieces = 0;
@@ -140,8 +135,8 @@ bool IsPaidPeriod(const Json& config) {
     return type == "trial" || type == "fee";
 }
 
-/// Calls `visit` with each object at the end of the path, and the name of the entry of the text's list that holds it:
-/// the path up to the first array, and the index in it.
+/// Calls `visit` with each object at the end of the path, or what is no object in its way, and the name of the entry of
+/// the text's list that holds it: the path up to the first array, and the index in it.
 template <class Visit>
 void Walk(const Json& value, std::span<const std::string_view> path, const std::string& entry, bool isInEntry,
           const Visit& visit) {
@@ -150,7 +145,14 @@ void Walk(const Json& value, std::span<const std::string_view> path, const std::
         return;
     }
     const std::string_view step = path.front();
-    if (step != "[]" && step != "[paid]") {
+    const auto isList = [](std::string_view part) { return part == "[]" || part == "[paid]"; };
+    if (!isList(step)) {
+        // What is no object holds no keys: an amount looked for in it is refused, and a list under it is none.
+        if (!value.IsNull() && !value.IsObject()) {
+            if (std::ranges::none_of(path, isList))
+                visit(value, entry);
+            return;
+        }
         Walk(value[step], path.subspan(1), isInEntry ? entry : fmt::format("{}.{}", entry, step), isInEntry, visit);
         return;
     }
@@ -164,13 +166,18 @@ void Walk(const Json& value, std::span<const std::string_view> path, const std::
 
 TextAmounts FindAmounts(std::string_view textKey, const Json& text) {
     TextAmounts amounts;
+    // The readers find nothing under the keys of a text that is no object.
+    if (!text.IsObject())
+        return amounts;
     std::set<std::string> refusedEntries;
     for (const Place& place : kPlaces) {
         if (place.textKey != textKey)
             continue;
         const auto visit = [&](const Json& holder, const std::string& entry) {
             const Json value = holder[place.field];
-            const Reading reading = value.IsNull()             ? Reading::Absent
+            const bool isNoObject = !holder.IsNull() && !holder.IsObject();
+            const Reading reading = isNoObject                 ? Reading::Refused
+                                    : value.IsNull()           ? Reading::Absent
                                     : place.kind == Kind::List ? ReadList(value).first
                                                                : ReadAmount(value, place.kind);
             if (reading == Reading::Refused)

@@ -28,6 +28,9 @@ std::vector<std::string> BoosterTypes(const Json& entry) {
 }
 
 OOMTurnConfig ReadOutOfMoveTurn(const Json& turn) {
+    // Of another kind, it would be a continue for nothing.
+    if (!turn.IsObject())
+        throw RefusedAmount(fmt::format("the turn {} is not an object", turn.RawText()));
     return {.canShowVideo = Flag(turn["video"]["status"]),
             .bubbleAmountByVideo = Grant(turn["video"], "extra_bubbles"),
             .bubbleAmountByCoin = Grant(turn["coin"], "extra_bubbles"),

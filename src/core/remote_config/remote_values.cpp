@@ -26,6 +26,13 @@ std::string Quote(const Json& entry) {
     return text;
 }
 
+/// Of another kind than an object, an entry that holds amounts holds none that can be read: it is refused rather than
+/// read as if they were missing. A missing entry holds none.
+void RefuseUnlessObject(const Json& entry, std::string_view key) {
+    if (!entry.IsNull() && !entry.IsObject())
+        throw RefusedAmount(fmt::format("\"{}\" is looked for in {}, which is not an object", key, Quote(entry)));
+}
+
 struct Amount {
     double real = 0;
     std::int64_t whole = 0; ///< Cut off, and the most an int64 holds for any more.
@@ -34,6 +41,7 @@ struct Amount {
 /// Missing or null, an amount is 0. A present one must be a number, or a text that reads as one, within the range of
 /// a double; a negative one, -0.5 and -1e308 included, is refused as well.
 Amount ReadAmount(const Json& entry, std::string_view key) {
+    RefuseUnlessObject(entry, key);
     const Json value = entry[key];
     if (value.IsNull())
         return {};
@@ -63,6 +71,7 @@ int Price(const Json& entry, std::string_view key) {
 }
 
 std::vector<int> Counts(const Json& entry, std::string_view key) {
+    RefuseUnlessObject(entry, key);
     const Json value = entry[key];
     if (value.IsNull())
         return {};

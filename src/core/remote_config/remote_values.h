@@ -41,7 +41,7 @@ public:
 
 // Every amount below is missing (or null), or else present: a number, or a text that reads as one, such as "12". A
 // present one that is not a number (another kind, a word, NaN) or that lies beyond the range of a double ("1e400") is
-// refused as a negative one is: it never reads as 0.
+// refused as a negative one is: it never reads as 0. So is any amount of an entry that is present but not an object.
 
 /// What the player is given: a whole number from 0, and the most an int holds for any more than that, written as a
 /// number or as a text. Missing, it is 0. Throws RefusedAmount for a negative one and for one that is not a number.
