@@ -266,9 +266,10 @@ TEST_F(OfferPopups, TheSaleIconSlidesAwayAndBackAndStopsOnItsLastSecond) {
     const Ref<GUISaleOffIcon> icon = Node::FindComponent<GUISaleOffIcon>();
     Play("wait 12");
     EXPECT_EQ(icon->container->AnchoredPosition().x, icon->hidedPosX);
-    Play("wait 30");
+    // Once the player has seen it in its place, a popup over the map holds up none of its coming and going.
+    Play("click shop\nuntil popup \"IAP Shop Popup\"\nwait 31");
     EXPECT_EQ(icon->container->AnchoredPosition().x, icon->shownPosX);
-    Play("clock +172800\nwait 2\ncheck text 00h:00m:00s");
+    Play("dismiss\nclock +172800\nwait 2\ncheck text 00h:00m:00s");
 }
 
 TEST_F(OfferPopups, EachTakeReportsItsOwnParameters) {

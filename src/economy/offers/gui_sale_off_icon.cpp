@@ -60,13 +60,15 @@ void GUISaleOffIcon::Update() {
 }
 
 Routine GUISaleOffIcon::DoSlideNowAndThen() {
+    // The first stretch in view counts only the seconds in the player's sight, or the popups that open a visit would
+    // use it up and the player would find the icon slid away. From its first slide on, every second counts.
+    bool seen = false;
     while (m_IAPScript.duration >= Zorvik::Utils::GetTimeUTCInSecond() - m_IAPScript.startTime) {
         const bool isShown = m_state == State::SHOWN;
-        // Only a second in the player's sight counts, or the popups of a visit would use up the first stretch in
-        // view and the player would find the icon slid away.
-        const bool inSight = !GlobalUIManager::Instance().IsSceneBehindPopups();
-        if (inSight && ++m_timeCount > (isShown ? showDuration : hideDuration)) {
+        const bool counts = seen || !GlobalUIManager::Instance().IsSceneBehindPopups();
+        if (counts && ++m_timeCount > (isShown ? showDuration : hideDuration)) {
             m_timeCount = 0;
+            seen = true;
             SlideTo(isShown ? State::HIDED : State::SHOWN);
         }
         co_await Seconds{1};

@@ -1,5 +1,5 @@
-// The map's reminder of a running sale: it counts down, and now and then slides half out of the way, counting only the
-// seconds in which no popup stands over the map.
+// The map's reminder of a running sale: it counts down, and now and then slides half out of the way. Its first stretch
+// in view lasts until the player has had it in sight for that long.
 #pragma once
 
 #include "core/base_behaviour.h"
