@@ -7,7 +7,6 @@
 #include "platform/ads/ads.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
-#include "tutorial/tutorial_mask_controller.h"
 
 namespace {
 
@@ -23,7 +22,6 @@ Game::Game(const Platform::ServiceOptions& services, const Engine::World::Option
     : m_services(WithPlayedKey(services)), m_world(world) {
     RegisterTemplates();
     RegisterScenes();
-    TutorialMaskController::CutMasksEarly();
 }
 
 Game::~Game() {
