@@ -5,6 +5,7 @@
 #include "engine/render/render_backend.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -18,8 +19,7 @@ void Residency::LetGoAllBut(std::span<const Texture* const> named, RenderBackend
         if (!isKept(&page))
             backend.Release(page);
     });
-    // The C library keeps freed blocks for later, which for a page means that the process goes on holding all of it.
-    ReturnFreedMemory();
+    m_hasLetGo = true;
 }
 
 std::deque<Residency::Job>::iterator Residency::JobFor(const Texture& page) {
@@ -60,6 +60,11 @@ void Residency::MakeReady(const Texture& page, RenderBackend& backend) {
 }
 
 void Residency::Work(RenderBackend& backend, Duration budget) {
+    // The C library keeps freed blocks for later, which for a page means that the process goes on holding all of it.
+    if (std::exchange(m_hasLetGo, false)) {
+        ReturnFreedMemory();
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
     for (bool isFirst = true; !m_jobs.empty() && std::chrono::steady_clock::now() - start < budget; isFirst = false) {
         Job& job = m_jobs.front();

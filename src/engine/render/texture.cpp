@@ -8,6 +8,9 @@
 namespace Engine {
 namespace {
 
+// As many glyphs as a new screen of text writes in a frame, and more.
+constexpr std::size_t kWritesKept = 1024;
+
 std::uint64_t NextSerial() {
     static std::atomic<std::uint64_t> made = 0;
     return ++made;
@@ -47,6 +50,9 @@ std::vector<Rgba> Texture::ReadRegion(const PixelRect& region) const {
 
 void Texture::Write(const PixelRect& region, std::span<const Rgba> pixels) {
     ++m_version;
+    m_latestWrites.push_back(region);
+    if (m_latestWrites.size() > kWritesKept)
+        m_latestWrites.pop_front();
     for (int row = 0; row < region.height; ++row) {
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * region.width, region.width,
                     m_pixels.begin() + static_cast<std::ptrdiff_t>(region.y + row) * m_width + region.x);
@@ -54,14 +60,16 @@ void Texture::Write(const PixelRect& region, std::span<const Rgba> pixels) {
     }
 }
 
-PixelRect Texture::ChangedSince(std::uint32_t version) const {
+std::vector<PixelRect> Texture::WrittenSince(std::uint32_t version) const {
+    if (m_version - version <= m_latestWrites.size())
+        return {m_latestWrites.end() - (m_version - version), m_latestWrites.end()};
     int top = 0;
     int bottom = m_height;
     while (top < bottom && m_rowVersions[top] <= version)
         ++top;
     while (top < bottom && m_rowVersions[bottom - 1] <= version)
         --bottom;
-    return {0, top, m_width, bottom - top};
+    return {{0, top, m_width, bottom - top}};
 }
 
 } // namespace Engine

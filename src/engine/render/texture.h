@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -50,8 +51,9 @@ public:
     void Write(const PixelRect& region, std::span<const Rgba> pixels);
     // Counts the writes.
     std::uint32_t Version() const { return m_version; }
-    // The rows that cover every write after that version.
-    PixelRect ChangedSince(std::uint32_t version) const;
+    // The regions written after that version, oldest first; where there were more than it keeps, the rows that
+    // cover them all.
+    std::vector<PixelRect> WrittenSince(std::uint32_t version) const;
 
     // A point in an opaque white patch, which lets flat fills join this texture's batches.
     const std::optional<Vec2>& WhiteUv() const { return m_whiteUv; }
@@ -64,6 +66,8 @@ private:
     std::filesystem::path m_file;
     std::vector<Rgba> m_pixels;
     std::vector<std::uint32_t> m_rowVersions;
+    // The regions of the latest writes, the last of them written at m_version.
+    std::deque<PixelRect> m_latestWrites;
     std::uint32_t m_version = 0;
     std::optional<Vec2> m_whiteUv;
 };

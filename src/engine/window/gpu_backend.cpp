@@ -122,16 +122,19 @@ void GpuBackend::BeginCopy(const Texture& page) {
     Made(page);
 }
 
+// A copy that the card has lost since it was begun is not made whole; the plan makes it again when it is drawn.
 void GpuBackend::CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) {
-    if (Copy& copy = Made(page); copy.texture)
-        Send(page, copy, {0, y, page.Width(), rows}, pixels, page.Width());
+    if (const auto found = m_copies.find(page.Serial()); found != m_copies.end() && found->second.texture)
+        Send(page, found->second, {0, y, page.Width(), rows}, pixels, page.Width());
 }
 
 void GpuBackend::EndCopy(const Texture& page) {
-    Copy& copy = Made(page);
-    copy.isWhole = true;
-    if (copy.texture && m_abilities.halfSizeLevel)
-        AddHalfSizeLevel(*copy.texture);
+    const auto found = m_copies.find(page.Serial());
+    if (found == m_copies.end())
+        return;
+    found->second.isWhole = true;
+    if (found->second.texture && m_abilities.halfSizeLevel)
+        AddHalfSizeLevel(*found->second.texture);
 }
 
 GpuBackend::Copy& GpuBackend::Made(const Texture& texture) {
@@ -154,10 +157,12 @@ SDL_Texture* GpuBackend::Sent(const Texture& texture) {
     Copy& copy = Made(texture);
     const bool isNew = !std::exchange(copy.isWhole, true);
     if (copy.texture && (isNew || copy.version != texture.Version())) {
-        const PixelRect rows =
-            isNew ? PixelRect{0, 0, texture.Width(), texture.Height()} : texture.ChangedSince(copy.version);
-        Send(texture, copy, rows, &texture.Pixels()[static_cast<std::size_t>(rows.y) * texture.Width()],
-             texture.Width());
+        // A glyph page is written a few glyphs at a time, all over it: the rows that they span would be most of it.
+        const std::vector<PixelRect> regions = isNew ? std::vector{PixelRect{0, 0, texture.Width(), texture.Height()}}
+                                                     : texture.WrittenSince(copy.version);
+        for (const PixelRect& region : regions)
+            Send(texture, copy, region,
+                 &texture.Pixels()[static_cast<std::size_t>(region.y) * texture.Width() + region.x], texture.Width());
         copy.version = texture.Version();
     }
     return copy.texture.get();

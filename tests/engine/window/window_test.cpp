@@ -188,8 +188,8 @@ TEST_F(GpuBackendTest, ATextureMadeWhereAFreedOneLayIsSentAfresh) {
     EXPECT_EQ(show(kGreen), kGreen);
 }
 
-// A texture written in memory keeps its pixels and sends the card only the rows written since it was last drawn: the
-// card's copy then shows what memory holds, with cells written beside others.
+// A texture written in memory keeps its pixels and sends the card only the regions written since it was last drawn:
+// the card's copy then shows what memory holds, with cells written beside others.
 TEST_F(GpuBackendTest, AWrittenTextureSendsWhatChangedAndTheCardShowsWhatMemoryHolds) {
     Texture page(kWidth, kHeight);
     page.Write({0, 0, kWidth, kHeight}, std::vector(static_cast<std::size_t>(kWidth) * kHeight, kBlack));
@@ -198,14 +198,15 @@ TEST_F(GpuBackendTest, AWrittenTextureSendsWhatChangedAndTheCardShowsWhatMemoryH
     const auto write = [&](const PixelRect& cell, Rgba color) {
         page.Write(cell, std::vector(static_cast<std::size_t>(cell.width) * cell.height, color));
     };
+    // Against a card that is sent the whole texture afresh.
     const auto matches = [&] {
         renderer.Draw(Node::Root(), gpu);
-        Draw();
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                if (Shown(x, y) != At(x, y))
-                    return false;
-        return true;
+        const SdlPtr<SDL_Surface> other(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        GpuBackend whole(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(other.get())), Screen::Size(), {});
+        Renderer().Draw(Node::Root(), whole);
+        return std::equal(static_cast<const Rgba*>(surface->pixels),
+                          static_cast<const Rgba*>(surface->pixels) + kWidth * kHeight,
+                          static_cast<const Rgba*>(other->pixels));
     };
     write({2, 3, 10, 7}, kRed);
     EXPECT_TRUE(matches());
@@ -215,6 +216,10 @@ TEST_F(GpuBackendTest, AWrittenTextureSendsWhatChangedAndTheCardShowsWhatMemoryH
     write({22, 6, 2, 2}, kWhite);
     EXPECT_TRUE(matches());
     EXPECT_EQ(page.Pixels()[6 * kWidth + 22], kWhite) << "kept in memory";
+    // More writes than the texture tells apart go as the rows that they span.
+    for (int i = 0; i < 1100; ++i)
+        write({i % kWidth, 100 + i / kWidth, 1, 1}, i % 2 ? kRed : kGreen);
+    EXPECT_TRUE(matches());
 }
 
 // What a new scene's first frame shows is made ready before it is drawn, once; a page that the next scene does not
