@@ -395,6 +395,12 @@ void WindowSceneChanges(benchmark::State& state) {
         const Ref<GUITransitionScreen>& cover = GlobalUIManager::Instance().transitionScreen;
         return cover && cover->CurrentState() == GUITransitionScreen::State::SHOW && !cover->IsMoving();
     };
+    const auto isClosing = [] {
+        if (!GlobalUIManager::InstanceExists())
+            return false;
+        const Ref<GUITransitionScreen>& cover = GlobalUIManager::Instance().transitionScreen;
+        return cover && cover->CurrentState() == GUITransitionScreen::State::HIDE && cover->IsMoving();
+    };
     const auto isUnderTarget = [] {
         return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().targetScreen &&
                GlobalUIManager::Instance().targetScreen->IsShown();
@@ -405,6 +411,7 @@ void WindowSceneChanges(benchmark::State& state) {
         double sinceLastMs;
         bool isStill;
         bool isUnderTarget;
+        bool isClosing;
     };
     std::vector<Shown> pictures;
     auto shown = std::chrono::steady_clock::now();
@@ -416,7 +423,7 @@ void WindowSceneChanges(benchmark::State& state) {
         }
         const auto now = std::chrono::steady_clock::now();
         pictures.push_back({std::chrono::duration<double, std::milli>(now - std::exchange(shown, now)).count(),
-                            isStill(), isUnderTarget()});
+                            isStill(), isUnderTarget(), isClosing()});
     });
     struct Frame {
         double costMs;
@@ -443,7 +450,8 @@ void WindowSceneChanges(benchmark::State& state) {
             driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1\nhome\nuntil scene Home\nwait 1\ntap "
                              "play\nuntil scene Map\nwait 1");
 
-    std::vector<double> builds, firstDrawn, moving, underTarget, still, steps;
+    std::vector<double> builds, firstDrawn, moving, underTarget, still, steps, firstClosing;
+    bool hasClosedOnce = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Frame& frame = frames[i];
         if (frame.isBuilt)
@@ -458,6 +466,10 @@ void WindowSceneChanges(benchmark::State& state) {
         (picture.isStill && pictures[i - 1].isStill ? still : moving).push_back(picture.sinceLastMs);
         if (pictures[i - 1].isUnderTarget)
             underTarget.push_back(picture.sinceLastMs);
+        // The first time in the run that the leaves close, as their page is first drawn.
+        hasClosedOnce = hasClosedOnce || (!picture.isClosing && !firstClosing.empty());
+        if (picture.isClosing && !hasClosedOnce)
+            firstClosing.push_back(picture.sinceLastMs);
     }
     state.counters["changes"] = static_cast<double>(builds.size());
     state.counters["build_worst_ms"] = Percentile(builds, 100);
@@ -470,6 +482,7 @@ void WindowSceneChanges(benchmark::State& state) {
     state.counters["moving_worst_ms"] = Percentile(moving, 100);
     state.counters["still_worst_ms"] = still.empty() ? 0 : Percentile(still, 100);
     state.counters["target_worst_ms"] = underTarget.empty() ? 0 : Percentile(underTarget, 100);
+    state.counters["leaves_first_worst_ms"] = firstClosing.empty() ? 0 : Percentile(firstClosing, 100);
     state.counters["step_worst_ms"] = Percentile(steps, 100);
 }
 
