@@ -19,8 +19,7 @@ std::uint64_t NextSerial() {
 } // namespace
 
 Texture::Texture(int width, int height)
-    : m_serial(NextSerial()), m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height),
-      m_rowVersions(height) {}
+    : m_serial(NextSerial()), m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height) {}
 
 Texture::Texture(int width, int height, std::filesystem::path file)
     : m_serial(NextSerial()), m_width(width), m_height(height), m_file(std::move(file)) {}
@@ -53,23 +52,15 @@ void Texture::Write(const PixelRect& region, std::span<const Rgba> pixels) {
     m_latestWrites.push_back(region);
     if (m_latestWrites.size() > kWritesKept)
         m_latestWrites.pop_front();
-    for (int row = 0; row < region.height; ++row) {
+    for (int row = 0; row < region.height; ++row)
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * region.width, region.width,
                     m_pixels.begin() + static_cast<std::ptrdiff_t>(region.y + row) * m_width + region.x);
-        m_rowVersions[region.y + row] = m_version;
-    }
 }
 
 std::vector<PixelRect> Texture::WrittenSince(std::uint32_t version) const {
-    if (m_version - version <= m_latestWrites.size())
-        return {m_latestWrites.end() - (m_version - version), m_latestWrites.end()};
-    int top = 0;
-    int bottom = m_height;
-    while (top < bottom && m_rowVersions[top] <= version)
-        ++top;
-    while (top < bottom && m_rowVersions[bottom - 1] <= version)
-        --bottom;
-    return {{0, top, m_width, bottom - top}};
+    if (m_version - version > m_latestWrites.size())
+        return {{0, 0, m_width, m_height}};
+    return {m_latestWrites.end() - (m_version - version), m_latestWrites.end()};
 }
 
 } // namespace Engine

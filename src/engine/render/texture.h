@@ -51,8 +51,7 @@ public:
     void Write(const PixelRect& region, std::span<const Rgba> pixels);
     // Counts the writes.
     std::uint32_t Version() const { return m_version; }
-    // The regions written after that version, oldest first; where there were more than it keeps, the rows that
-    // cover them all.
+    // The regions written after that version, oldest first; where there were more than it keeps, the whole texture.
     std::vector<PixelRect> WrittenSince(std::uint32_t version) const;
 
     // A point in an opaque white patch, which lets flat fills join this texture's batches.
@@ -65,7 +64,6 @@ private:
     int m_height;
     std::filesystem::path m_file;
     std::vector<Rgba> m_pixels;
-    std::vector<std::uint32_t> m_rowVersions;
     // The regions of the latest writes, the last of them written at m_version.
     std::deque<PixelRect> m_latestWrites;
     std::uint32_t m_version = 0;

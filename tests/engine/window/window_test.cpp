@@ -216,7 +216,7 @@ TEST_F(GpuBackendTest, AWrittenTextureSendsWhatChangedAndTheCardShowsWhatMemoryH
     write({22, 6, 2, 2}, kWhite);
     EXPECT_TRUE(matches());
     EXPECT_EQ(page.Pixels()[6 * kWidth + 22], kWhite) << "kept in memory";
-    // More writes than the texture tells apart go as the rows that they span.
+    // More writes than the texture tells apart go as the whole texture.
     for (int i = 0; i < 1100; ++i)
         write({i % kWidth, 100 + i / kWidth, 1, 1}, i % 2 ? kRed : kGreen);
     EXPECT_TRUE(matches());
