@@ -3,7 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/memory.h"
 #include "engine/core/time.h"
-#include "engine/render/atlas.h"
+#include "engine/render/page_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_ptr.h"
 #include "engine/scene/node.h"
@@ -28,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -153,8 +154,31 @@ void SaveInAFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// Draws as the game's own loop does: the first frame of a scene begins its plan of pages. Made after the run's World.
+class LoopDrawer {
+public:
+    LoopDrawer() {
+        Scenes::OnLoaded().Connect(&m_owner, [this](const std::string&) { m_isNewScene = true; });
+    }
+
+    // Answers whether the frame began a scene.
+    bool Draw(RenderBackend& backend) {
+        if (!std::exchange(m_isNewScene, false)) {
+            m_renderer.Draw(Node::Root(), backend);
+            return false;
+        }
+        m_renderer.BeginScene(Node::Root(), backend);
+        return true;
+    }
+
+private:
+    Object m_owner;
+    Renderer m_renderer;
+    bool m_isNewScene = true;
+};
+
 // Passes frames on to the window, or only counts their draw calls, and can show the last one again, which is all
-// that a bare SDL loop would do.
+// that a bare SDL loop would do. It notes every page that it is given to copy.
 class RepeatingBackend : public RenderBackend {
 public:
     explicit RepeatingBackend(RenderBackend& window) : m_window(window) {}
@@ -167,15 +191,23 @@ public:
         if (m_shown)
             m_window.Submit(list, background);
     }
-    void Release(const Texture& texture) override { m_window.Release(texture); }
-    void Prepare(const Texture& texture) override { m_window.Prepare(texture); }
-    void PrepareStep(const Texture& texture) override { m_window.PrepareStep(texture); }
-    bool IsPrepared(const Texture& texture) const override { return m_window.IsPrepared(texture); }
+    bool IsReady(const Texture& page) const override { return m_window.IsReady(page); }
+    void BeginCopy(const Texture& page) override {
+        m_copied.insert(&page);
+        m_window.BeginCopy(page);
+    }
+    void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override {
+        m_window.CopyRows(page, y, rows, pixels);
+    }
+    void EndCopy(const Texture& page) override { m_window.EndCopy(page); }
+    void Release(const Texture& page) override { m_window.Release(page); }
     void Repeat() { m_window.Submit(*m_last, Color::Black()); }
     std::size_t DrawCalls() const { return m_drawCalls; }
+    const std::set<const Texture*>& Copied() const { return m_copied; }
 
 private:
     RenderBackend& m_window;
+    std::set<const Texture*> m_copied;
     const DrawList* m_last = nullptr;
     std::size_t m_drawCalls = 0;
     bool m_shown = true;
@@ -185,13 +217,14 @@ void WindowFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::optional<Window> window;
         std::optional<Driver> driver;
-        Renderer renderer;
+        std::optional<LoopDrawer> drawer;
         state.counters["first_frame_ms"] = Milliseconds([&] {
             window.emplace("bench", Playtest::Options{}.screenSize);
             driver.emplace();
+            drawer.emplace();
             // The splash is loaded at the end of the first step, and shown in the second.
             driver->Step();
-            driver->SetDraw([&] { renderer.Draw(Node::Root(), window->Backend()); });
+            driver->SetDraw([&] { drawer->Draw(window->Backend()); });
             driver->Step();
         });
     }
@@ -203,19 +236,19 @@ void WindowFrame(benchmark::State& state, const BenchScene& scene) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Window window("bench", Playtest::Options{}.screenSize);
     RepeatingBackend backend(window.Backend());
-    Renderer renderer;
     Driver driver;
+    LoopDrawer drawer;
     driver.RunScript(scene.setUp);
     // A bare loop has its textures in hand before it starts, so the first frame, which reads and uploads all of
     // them, is not counted.
-    renderer.Draw(Node::Root(), backend);
+    drawer.Draw(backend);
 
     const auto isDrawn = [] { return Time::Frame() % kDrawEvery == 0; };
     std::vector<double> full, bare;
     std::size_t mostDrawCalls = 0;
     driver.SetDraw([&] {
         backend.SetShown(isDrawn());
-        renderer.Draw(Node::Root(), backend);
+        drawer.Draw(backend);
         mostDrawCalls = std::max(mostDrawCalls, backend.DrawCalls());
     });
     driver.SetFrameTimer([&](double cost) {
@@ -231,7 +264,7 @@ void WindowFrame(benchmark::State& state, const BenchScene& scene) {
     driver.SetFrameTimer({});
     driver.SetDraw([&] {
         backend.SetShown(false);
-        renderer.Draw(Node::Root(), backend);
+        drawer.Draw(backend);
     });
     driver.RunScript("wait 2");
 
@@ -352,8 +385,8 @@ void WindowSceneChanges(benchmark::State& state) {
     constexpr int kChanges = 10;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Window window("bench", Playtest::Options{}.screenSize);
-    Renderer renderer;
     Driver driver;
+    LoopDrawer drawer;
     FrameClock clock;
     std::vector<double> prepared;
     const auto isStill = [] {
@@ -361,6 +394,12 @@ void WindowSceneChanges(benchmark::State& state) {
             return false;
         const Ref<GUITransitionScreen>& cover = GlobalUIManager::Instance().transitionScreen;
         return cover && cover->CurrentState() == GUITransitionScreen::State::SHOW && !cover->IsMoving();
+    };
+    const auto isClosing = [] {
+        if (!GlobalUIManager::InstanceExists())
+            return false;
+        const Ref<GUITransitionScreen>& cover = GlobalUIManager::Instance().transitionScreen;
+        return cover && cover->CurrentState() == GUITransitionScreen::State::HIDE && cover->IsMoving();
     };
     const auto isUnderTarget = [] {
         return GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().targetScreen &&
@@ -372,19 +411,19 @@ void WindowSceneChanges(benchmark::State& state) {
         double sinceLastMs;
         bool isStill;
         bool isUnderTarget;
+        bool isClosing;
     };
     std::vector<Shown> pictures;
     auto shown = std::chrono::steady_clock::now();
     // As the game's own loop draws.
     driver.SetDraw([&] {
-        if (const auto start = FrameClock::Clock::now(); renderer.PrepareScene(Node::Root(), window.Backend())) {
+        if (const auto start = FrameClock::Clock::now(); drawer.Draw(window.Backend())) {
             clock.LeaveOut(start);
             prepared.push_back(std::chrono::duration<double, std::milli>(FrameClock::Clock::now() - start).count());
         }
-        renderer.Draw(Node::Root(), window.Backend());
         const auto now = std::chrono::steady_clock::now();
         pictures.push_back({std::chrono::duration<double, std::milli>(now - std::exchange(shown, now)).count(),
-                            isStill(), isUnderTarget()});
+                            isStill(), isUnderTarget(), isClosing()});
     });
     struct Frame {
         double costMs;
@@ -411,7 +450,8 @@ void WindowSceneChanges(benchmark::State& state) {
             driver.RunScript("level 2\nuntil button play\nwait 1\nmap\nwait 1\nhome\nuntil scene Home\nwait 1\ntap "
                              "play\nuntil scene Map\nwait 1");
 
-    std::vector<double> builds, firstDrawn, moving, underTarget, still, steps;
+    std::vector<double> builds, firstDrawn, moving, underTarget, still, steps, firstClosing;
+    bool hasClosedOnce = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Frame& frame = frames[i];
         if (frame.isBuilt)
@@ -426,6 +466,10 @@ void WindowSceneChanges(benchmark::State& state) {
         (picture.isStill && pictures[i - 1].isStill ? still : moving).push_back(picture.sinceLastMs);
         if (pictures[i - 1].isUnderTarget)
             underTarget.push_back(picture.sinceLastMs);
+        // The first time in the run that the leaves close, as their page is first drawn.
+        hasClosedOnce = hasClosedOnce || (!picture.isClosing && !firstClosing.empty());
+        if (picture.isClosing && !hasClosedOnce)
+            firstClosing.push_back(picture.sinceLastMs);
     }
     state.counters["changes"] = static_cast<double>(builds.size());
     state.counters["build_worst_ms"] = Percentile(builds, 100);
@@ -438,6 +482,7 @@ void WindowSceneChanges(benchmark::State& state) {
     state.counters["moving_worst_ms"] = Percentile(moving, 100);
     state.counters["still_worst_ms"] = still.empty() ? 0 : Percentile(still, 100);
     state.counters["target_worst_ms"] = underTarget.empty() ? 0 : Percentile(underTarget, 100);
+    state.counters["leaves_first_worst_ms"] = firstClosing.empty() ? 0 : Percentile(firstClosing, 100);
     state.counters["step_worst_ms"] = Percentile(steps, 100);
 }
 
@@ -461,9 +506,10 @@ void GameInWindow(const std::filesystem::path& pagesFile) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Window window("bench", Playtest::Options{}.screenSize);
     const AudioDevice audio;
-    Renderer renderer;
+    RepeatingBackend backend(window.Backend());
     Driver driver;
-    driver.SetDraw([&] { renderer.Draw(Node::Root(), window.Backend()); });
+    LoopDrawer drawer;
+    driver.SetDraw([&] { drawer.Draw(backend); });
     // The kernel keeps its counts of resident memory loosely, and its mark of the highest has come out a few megabytes
     // below an earlier reading; so the resident size is read after every frame too, and the highest of all counts.
     double highest = 0;
@@ -479,12 +525,10 @@ void GameInWindow(const std::filesystem::path& pagesFile) {
 
     std::ofstream pages(pagesFile);
     double megabytes = 0;
-    Atlas::ForEachPage([&](const Texture& page) {
-        if (page.Loads() > 0) {
-            pages << page.Width() << ' ' << page.Height() << ' ' << page.File().string() << '\n';
-            megabytes += page.Width() * page.Height() * 4.0 / (1 << 20);
-        }
-    });
+    for (const Texture* page : backend.Copied()) {
+        pages << page->Width() << ' ' << page->Height() << ' ' << page->File().string() << '\n';
+        megabytes += page->Width() * page->Height() * 4.0 / (1 << 20);
+    }
     figures["pages_mb"] = megabytes;
     Report(figures);
 }
@@ -514,10 +558,14 @@ void BareSdl(const std::filesystem::path& pagesFile) {
         // Read as the game reads a page, and let go once it is uploaded.
         SDL_Texture* texture =
             SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        Texture(width, height, file).UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
-            const SDL_Rect band{where.x, where.y, where.width, where.height};
-            SDL_UpdateTexture(texture, &band, rows, rowLength * static_cast<int>(sizeof(Rgba)));
-        });
+        const Texture page(width, height, file);
+        PageReader reader(page);
+        std::vector<Rgba> rows(static_cast<std::size_t>(reader.BandRows()) * width);
+        while (!reader.IsAtEnd()) {
+            const SDL_Rect band{0, reader.NextRow(), width, std::min(reader.BandRows(), height - reader.NextRow())};
+            reader.Read(band.h, rows.data());
+            SDL_UpdateTexture(texture, &band, rows.data(), width * static_cast<int>(sizeof(Rgba)));
+        }
         ReturnFreedMemory();
         SDL_RenderCopy(renderer.get(), texture, nullptr, nullptr);
         SDL_RenderPresent(renderer.get());

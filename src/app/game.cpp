@@ -6,13 +6,11 @@
 #include "platform/ads/ads.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
-#include "tutorial/tutorial_mask_controller.h"
 
 Game::Game(const Platform::ServiceOptions& services, const Engine::World::Options& world)
     : m_services(services), m_world(world) {
     RegisterTemplates();
     RegisterScenes();
-    TutorialMaskController::CutMasksEarly();
 }
 
 Game::~Game() {

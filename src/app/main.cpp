@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 
 #include <SDL.h>
@@ -54,14 +55,20 @@ void Run() {
 
     Engine::Renderer renderer;
     FrameClock clock;
+    bool isNewScene = true;
+    Engine::Scenes::OnLoaded().Connect(&listener, [&](const std::string&) { isNewScene = true; });
     const auto draw = [&] {
         if (!window.IsVisible())
             return;
-        // A new scene is built under a cover. Its pages are read before its first frame is drawn, and the game is not
-        // given that time, so that nothing leaps when the cover opens.
-        if (const auto start = FrameClock::Clock::now(); renderer.PrepareScene(Engine::Node::Root(), window.Backend()))
-            clock.LeaveOut(start);
-        renderer.Draw(Engine::Node::Root(), window.Backend());
+        if (!std::exchange(isNewScene, false)) {
+            renderer.Draw(Engine::Node::Root(), window.Backend());
+            return;
+        }
+        // A new scene is built under a cover, and its first frame reads and uploads the pages that it shows. The game
+        // is not given that time, so that nothing leaps when the cover opens.
+        const auto start = FrameClock::Clock::now();
+        renderer.BeginScene(Engine::Node::Root(), window.Backend());
+        clock.LeaveOut(start);
     };
 
     while (!game.WantsQuit()) {

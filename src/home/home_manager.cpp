@@ -16,6 +16,7 @@
 #include "economy/triggers/action_trigger_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/atlas.h"
+#include "engine/render/cover.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
@@ -133,6 +134,7 @@ Routine HomeManager::DoHandleLoadingComplete() {
     // A quick player is on their way already, behind a cover that must stay closed.
     if (m_isPlayClicked)
         co_return;
+    co_await Engine::UntilCoversMayOpen{};
     GlobalUIManager::Instance().ShowPauseMenu(0);
     GlobalUIManager::Instance().HideTransitionScreen();
     DataManager::SetCurrentScreenName("home");

@@ -12,6 +12,7 @@
 #include "economy/piggy_bank/piggy_bank_configures.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/render/cover.h"
 #include "engine/scene/scenes.h"
 #include "events/event_remote_configures.h"
 #include "events/icons/gui_up_coming_event_controller.h"
@@ -94,6 +95,7 @@ Routine MapController::DoStart() {
     if (!DataManager::FirstTimeOpen())
         CheckDailyGift();
     ConfigureEventIcon();
+    co_await Engine::UntilCoversMayOpen{};
     gui->HideTargetScreen();
     gui->HideTransitionScreen();
     GlobalUIManager::Instance().ShowPauseMenu();

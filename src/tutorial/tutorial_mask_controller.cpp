@@ -4,7 +4,6 @@
 #include "board/flow/game_manager.h"
 #include "board/turn/board_manager.h"
 #include "board/view/board_spawner.h"
-#include "engine/render/atlas.h"
 #include "engine/render/soft_hole.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/canvas.h"
@@ -52,12 +51,6 @@ TutorialMaskController& TutorialMaskController::Build(ComboTree& comboTree) {
     controller.miniTutorialPopup = GUIMiniTutorialPopup::Build(root);
     controller.watchVideoContainerTrans = Kit::Group(root, "Video Offer", kVideoOfferPlace);
     return controller;
-}
-
-void TutorialMaskController::CutMasksEarly() {
-    for (const char* mask : {holeTexture, rectangleTexture, fadeBorderHoleTexture})
-        if (const Sprite sprite = Sprite::Load(mask))
-            sprite.Record().CutNegativeEarly();
 }
 
 Zorvik::Board::BoardManager& TutorialMaskController::Board() {

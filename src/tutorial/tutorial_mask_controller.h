@@ -23,9 +23,6 @@ class TutorialMaskController : public BaseBehaviour {
 public:
     // Adds its canvas to the scene being built.
     static TutorialMaskController& Build(ComboTree& comboTree);
-    // Has the holes' masks cut from their page when it is first uploaded, before any level, as cutting one later
-    // reads the page's rows again.
-    static void CutMasksEarly();
 
     // Arms the selected level's tutorial, and the one about the bag. For normal levels only.
     void Configure();

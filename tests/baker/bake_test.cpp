@@ -73,19 +73,6 @@ TEST_F(BakeTest, ASpriteKeepsItsMetricsAndHasNoDarkFringe) {
     EXPECT_EQ(TexelOf("flag", 17, 10), Texel{});
 }
 
-// The game leaves out whatever such a sprite covers, so a single texel that lets light through must keep the mark off.
-TEST_F(BakeTest, OnlyASpriteWithNoTexelThatLetsLightThroughIsMarkedOpaque) {
-    Write("art/things/a.svg",
-          Svg(R"(<symbol id="solid" viewBox="0 0 8 8"><rect width="9" height="9" fill="lime"/></symbol>
-        <symbol id="soft_edge" viewBox="0 0 8 8"><rect width="7.5" height="8" fill="lime"/></symbol>
-        <symbol id="faint" viewBox="0 0 8 8"><rect width="8" height="8" fill="lime" fill-opacity=".99"/></symbol>)"));
-    ASSERT_THAT(BakeAll(), IsEmpty());
-
-    const Json sprites = Index()["sprites"];
-    EXPECT_TRUE(sprites["solid"]["opaque"].AsBool());
-    EXPECT_FALSE(sprites["soft_edge"].Has("opaque") || sprites["faint"].Has("opaque"));
-}
-
 TEST_F(BakeTest, ColoursAreStampedAndASheetsIdsNeverReachIntoSharedPieces) {
     Write("art/things/a.svg",
           Svg(R"(<symbol id="patch" viewBox="0 0 8 8"><rect width="8" height="8" fill="lime"/></symbol>

@@ -80,9 +80,6 @@ void WriteAtlases(const std::string& pagesName, const std::vector<NamedSprites>&
                                                      {"size", {sprite->width, sprite->height}},
                                                      {"pivot", {0 - sprite->left, sprite->top + sprite->height}},
                                                      {"border", sprite->border}};
-            // The game leaves out what such a sprite hides when it fills the frame.
-            if (picture.IsOpaque())
-                indexes[atlas]["sprites"][sprite->id]["opaque"] = true;
         }
         const std::string file = fmt::format("{}.{}.page", pagesName, number);
         page.SavePage(folder / file);

@@ -87,10 +87,6 @@ void Image::Bleed() {
                     takeColour(x, y, step);
 }
 
-bool Image::IsOpaque() const {
-    return std::ranges::all_of(m_texels, [](const Texel& texel) { return texel.a == 255; });
-}
-
 void Image::Paste(const Image& source, int x, int y, int extrusion) {
     for (int row = -extrusion; row < source.m_height + extrusion; ++row)
         for (int column = -extrusion; column < source.m_width + extrusion; ++column)

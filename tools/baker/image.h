@@ -27,9 +27,6 @@ public:
 
     // Gives transparent texels the colour of their visible neighbours, or filtering would blend in black.
     void Bleed();
-    // Whether every texel is fully opaque, so that the picture hides whatever lies behind it.
-    bool IsOpaque() const;
-
     // Copies `source` with its top left at (x, y), and repeats its edges `extrusion` texels outwards.
     void Paste(const Image& source, int x, int y, int extrusion);
 

@@ -24,6 +24,7 @@
 #include "core/reply.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/cover.h"
 #include "events/event_remote_configures.h"
 #include "level_ui/board_gui_manager.h"
 #include "tutorial/tutorial_mask_controller.h"
@@ -175,6 +176,7 @@ Routine BoardManager::DoStartup() {
         GrantForLevel(BallType::BoosterSwap3Balls);
 
     Engine::Time::SetTargetFrameRate(kFramesPerSecond);
+    co_await Engine::UntilCoversMayOpen{};
     m_display->HideTargetScreen();
     GoTo(BoardState::Moving, BoardState::PrePlay);
 }

@@ -39,22 +39,10 @@ Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string&
     return page;
 }
 
-// The records whose negatives are cut when their pages' pixels are next in hand, with the rows of each that have
-// passed so far: a page may be handed over a band of rows at a time.
-struct EarlyNegative {
-    const SpriteRecord* record;
-    std::vector<Rgba> pixels;
-};
-
-std::vector<EarlyNegative>& EarlyNegatives() {
-    static std::vector<EarlyNegative> records;
-    return records;
-}
-
 } // namespace
 
 const Texture& SpriteRecord::Negative() const {
-    // Only the sprite's own pixels are wanted, so a page that is not loaded is neither kept nor read whole.
+    // Only the sprite's own pixels are wanted, so the page is read down to its last row and no further.
     if (!negative)
         MakeNegative(page->ReadRegion(region));
     return *negative;
@@ -65,39 +53,6 @@ void SpriteRecord::MakeNegative(std::vector<Rgba> pixels) const {
         pixel.fill(255 - pixel.back());
     negative = std::make_unique<Texture>(region.width, region.height);
     negative->Write({0, 0, region.width, region.height}, pixels);
-}
-
-void SpriteRecord::CutNegativeEarly() const {
-    if (negative)
-        return;
-    if (page->IsLoaded()) {
-        Negative();
-        return;
-    }
-    if (std::vector<EarlyNegative>& early = EarlyNegatives();
-        std::ranges::find(early, this, &EarlyNegative::record) == early.end())
-        early.push_back({this, {}});
-}
-
-void Atlas::PixelsInHand(const Texture& page, const PixelRect& band, const Rgba* rows, int rowLength) {
-    std::erase_if(EarlyNegatives(), [&](EarlyNegative& early) {
-        const SpriteRecord& record = *early.record;
-        if (record.page != &page)
-            return false;
-        if (record.negative)
-            return true;
-        const PixelRect& region = record.region;
-        early.pixels.resize(static_cast<std::size_t>(region.width) * region.height);
-        const int top = std::max(region.y, band.y);
-        const int bottom = std::min(region.y + region.height, band.y + band.height);
-        for (int y = top; y < bottom; ++y)
-            std::copy_n(rows + static_cast<std::ptrdiff_t>(y - band.y) * rowLength + region.x, region.width,
-                        early.pixels.begin() + static_cast<std::ptrdiff_t>(y - region.y) * region.width);
-        if (band.y + band.height < region.y + region.height)
-            return false;
-        record.MakeNegative(std::move(early.pixels));
-        return true;
-    });
 }
 
 const Atlas& Atlas::Named(std::string_view name) {
@@ -155,7 +110,6 @@ Atlas::Atlas(std::string_view name) {
                          size,
                          ReadVec2(sprite["pivot"]),
                          {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()},
-                         sprite["opaque"].AsBool(),
                          nullptr};
     }
 }

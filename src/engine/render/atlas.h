@@ -12,12 +12,9 @@ namespace Engine {
 
 // All that is known of one sprite. Lengths are art pixels.
 struct SpriteRecord {
-    // White with the opposite of the sprite's alpha, made on first use.
+    // White with the opposite of the sprite's alpha, made on first use unless a scene's plan has cut it from its
+    // page's rows (Residency).
     const Texture& Negative() const;
-    // Has the negative cut from the page's pixels when they are next in hand (now, if they are), since reading the
-    // sprite's rows alone from a large page costs a visible frame. For a record of an atlas, which lives as long as
-    // the process.
-    void CutNegativeEarly() const;
     // From the sprite's own pixels, row by row.
     void MakeNegative(std::vector<Rgba> pixels) const;
 
@@ -27,8 +24,6 @@ struct SpriteRecord {
     Vec2 size{};
     Vec2 pivot{};
     SpriteBorders borders;
-    // No pixel of it is at all transparent, so a quad of it hides what was drawn before where it falls.
-    bool isOpaque = false;
     mutable std::unique_ptr<Texture> negative;
 };
 
@@ -43,12 +38,8 @@ public:
     static void SetLanguage(std::string_view language);
     // The sprite of that atlas, lettered in the run's language if it is baked in it.
     static const SpriteRecord* Find(std::string_view atlas, std::string_view id);
-    // Every page of every atlas that has been read so far.
+    // Every page of every atlas whose index has been read so far.
     static void ForEachPage(const std::function<void(const Texture&)>& visit);
-    // For whoever holds a page's pixels for a moment, such as a back end that uploads it, a band of rows at a time
-    // from the top: cuts the negatives that were asked for early once their last row has passed. `rows` is the
-    // band's top row, and `rowLength` the distance from one row to the next, in pixels.
-    static void PixelsInHand(const Texture& page, const PixelRect& band, const Rgba* rows, int rowLength);
 
     explicit Atlas(std::string_view name);
 

@@ -65,11 +65,7 @@ std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBor
 void DrawList::BeginFrame(const Rect& view, Vec2 frameSize) {
     static std::uint64_t framesBegun = 0;
     m_frameId = ++framesBegun;
-    m_vertices.clear();
-    m_batches.clear();
-    m_quadBounds.clear();
-    m_batchBounds.clear();
-    m_hidden.clear();
+    DropQuads();
     m_ended = false;
     m_frame = {0, 0, static_cast<int>(frameSize.x), static_cast<int>(frameSize.y)};
     const Vec2 scale = view.Width() > 0 && view.Height() > 0 ? frameSize / view.Size() : Vec2(0);
@@ -125,7 +121,7 @@ void DrawList::AddQuad(Sprite sprite, const Corners<Vec2>& corners, const Corner
     if (!sprite)
         return;
     if (sprite != Sprite::White()) {
-        Emit(*sprite.Record().page, corners, CornersOf(UvsOf(sprite)), colors, sprite.Record().isOpaque);
+        Emit(*sprite.Record().page, corners, CornersOf(UvsOf(sprite)), colors);
         return;
     }
     // A flat fill borrows the white patch of the page in use, which saves it a draw call of its own.
@@ -251,14 +247,12 @@ void DrawList::AddSector(Sprite sprite, const Rect& rect, Color color, bool cloc
 }
 
 void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const Corners<Vec2>& uvs,
-                    const Corners<Color>& colors, bool isOpaque) {
+                    const Corners<Color>& colors) {
     Corners<Vec2> points;
     for (std::size_t i = 0; i < corners.size(); ++i)
         points[i] = m_localToFrame.Apply(corners[i]);
     if (!TouchesClip(points) || std::max({colors[0].a, colors[1].a, colors[2].a, colors[3].a}) <= 0)
         return;
-    if (isOpaque && HidesFrame(points, colors))
-        DropWhatIsHidden();
 
     const auto [left, right] = std::minmax({points[0].x, points[1].x, points[2].x, points[3].x});
     const auto [top, bottom] = std::minmax({points[0].y, points[1].y, points[2].y, points[3].y});
@@ -280,43 +274,7 @@ void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const 
     }
 }
 
-bool DrawList::HidesFrame(const Corners<Vec2>& framePoints, const Corners<Color>& colors) const {
-    // Whatever is drawn over, an opaque pixel in an opaque colour is all that is left.
-    if (m_blend != Blend::Normal || m_clip != m_frame ||
-        std::ranges::any_of(colors, [&](Color color) { return Premultiplied(color, m_alpha, m_blend)[3] != 255; }))
-        return false;
-    // Convex, either way round, so that its two triangles are the quad; and holding every pixel's centre, which is what
-    // gets a pixel drawn, with a quarter of a pixel to spare for a card that rounds the corners to its grid. Filtering
-    // at a centre so close to the quad's edge reaches past the sprite's edge by half a texel, or on a card's half-size
-    // level by up to two: into the border that the baker repeats outwards, two texels wide.
-    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
-        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-    };
-    const std::size_t count = framePoints.size();
-    const auto edge = [&](std::size_t i, Vec2 point) {
-        return side(framePoints[i], framePoints[(i + 1) % count], point);
-    };
-    const bool isClockwise = edge(0, framePoints[2]) > 0;
-    const auto isInside = [&](float where) { return isClockwise ? where > 0 : where < 0; };
-    constexpr float kSpare = 0.25f;
-    const float left = static_cast<float>(m_frame.x) + kSpare;
-    const float top = static_cast<float>(m_frame.y) + kSpare;
-    const float right = static_cast<float>(m_frame.x + m_frame.width) - kSpare;
-    const float bottom = static_cast<float>(m_frame.y + m_frame.height) - kSpare;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!isInside(edge(i, framePoints[(i + 2) % count])))
-            return false;
-        for (const Vec2& corner : {Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)})
-            if (!isInside(edge(i, corner)))
-                return false;
-    }
-    return true;
-}
-
-void DrawList::DropWhatIsHidden() {
-    for (const Batch& batch : m_batches)
-        if (std::ranges::find(m_hidden, batch.texture) == m_hidden.end())
-            m_hidden.push_back(batch.texture);
+void DrawList::DropQuads() {
     m_vertices.clear();
     m_batches.clear();
     m_quadBounds.clear();

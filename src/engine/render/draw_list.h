@@ -34,9 +34,7 @@ struct Batch {
 
 // Collects one frame's quads in order, dropping those off the screen and merging the rest into batches. At the end of
 // the frame a batch moves back to join an earlier one of its texture and clip wherever nothing drawn in between
-// shares a pixel with it, which changes no pixel and saves draw calls. A quad of an opaque sprite that fills the whole
-// frame, such as the cover that hides a level while it is built, drops everything before it, which changes no pixel
-// either.
+// shares a pixel with it, which changes no pixel and saves draw calls.
 class DrawList {
 public:
     // Four of a kind, in the order bottom left, bottom right, top right, top left.
@@ -80,6 +78,8 @@ public:
     // A piece of any texture, such as a glyph.
     void AddRegion(const Texture& texture, const PixelRect& region, const Rect& rect, Color color);
 
+    // Drops every quad so far, as for what an opaque cover hides.
+    void DropQuads();
     // Joins what batches it can, as above, once a frame. What is added after it is drawn last.
     void EndFrame();
 
@@ -88,18 +88,13 @@ public:
     // Four to a quad.
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<Batch>& Batches() const { return m_batches; }
-    // The textures of what an opaque quad dropped in this frame, each once, in the order they were first drawn.
-    const std::vector<const Texture*>& Hidden() const { return m_hidden; }
 
 private:
     // Draws the `part` of a sprite, given in fractions from its bottom left.
     void AddPart(Sprite sprite, const Rect& part, const Rect& rect, Color color);
     void AddSector(Sprite sprite, const Rect& rect, Color color, bool clockwise, float amount);
     void Emit(const Texture& texture, const Corners<Vec2>& corners, const Corners<Vec2>& uvs,
-              const Corners<Color>& colors, bool isOpaque = false);
-    // Whether a quad of opaque art at these frame points, in these colours, hides every pixel of the frame.
-    bool HidesFrame(const Corners<Vec2>& framePoints, const Corners<Color>& colors) const;
-    void DropWhatIsHidden();
+              const Corners<Color>& colors);
     bool TouchesClip(const Corners<Vec2>& framePoints) const;
     // A run of batches that will be drawn as one, linked through `m_nextInGroup`.
     struct Group {
@@ -115,7 +110,6 @@ private:
     // In frame pixels, cut to the clip: one for each quad, and their union for each batch.
     std::vector<Rect> m_quadBounds;
     std::vector<Rect> m_batchBounds;
-    std::vector<const Texture*> m_hidden;
     // Kept from frame to frame, so that joining batches allocates nothing once the frames have reached their size.
     std::vector<Group> m_groups;
     std::vector<std::size_t> m_nextInGroup;

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Cover;
+
 // Everything on the UI layer covers everything on the default one.
 enum class SortingLayer { Default, UI };
 
@@ -29,6 +31,8 @@ struct DrawState {
     float alpha = 1.0f;
     // In world space.
     std::optional<Rect> clip;
+    // The curtain that this lies on, if any.
+    const Cover* cover = nullptr;
 
     // Narrows the clip to its overlap with a world rectangle.
     void ClipTo(const Rect& worldRect);

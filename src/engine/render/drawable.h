@@ -10,6 +10,7 @@ namespace Engine {
 
 class DrawList;
 class Texture;
+struct SpriteRecord;
 
 // The base of every component that puts something on the screen, in the world or under a canvas.
 class Drawable : public Component {
@@ -44,9 +45,9 @@ public:
     // Adds the textures that it draws from, whether it is shown now or not. The pages of an atlas that no drawable
     // names are let go at a change of scene.
     virtual void ListTextures(std::vector<const Texture*>& /*textures*/) const {}
-    // Makes, before a scene's first frame, what drawing would otherwise make in the frame that first needs it, whether
-    // it is shown now or not.
-    virtual void Prepare() const {}
+    // Adds the masks whose negatives it draws with, whether it is shown now or not, so that they are cut with the
+    // scene and not in the frame that first needs them.
+    virtual void ListMasks(std::vector<const SpriteRecord*>& /*masks*/) const {}
 
 private:
     Color m_color = Color::Hex(0xFFFFFF);

@@ -1,5 +1,7 @@
 #include "engine/render/page_file.h"
 
+#include "engine/core/log.h"
+
 #include <fmt/format.h>
 #include <zstd.h>
 
@@ -50,89 +52,6 @@ bool HasMagic(std::FILE* file) {
     return std::fread(start.data(), 1, start.size(), file) == start.size() && start == kMagic;
 }
 
-// The frame of a page file after its header, decoded in the order of its bytes.
-class Frame {
-public:
-    explicit Frame(std::FILE* file) : m_file(file), m_input(ZSTD_DStreamInSize()) {
-        if (m_stream)
-            ZSTD_DCtx_setParameter(m_stream.get(), ZSTD_d_windowLogMax, kWindowLog);
-    }
-
-    // The next `size` bytes of pixels.
-    std::optional<std::string> Read(void* out, std::size_t size) {
-        ZSTD_outBuffer output{out, size, 0};
-        while (output.pos < output.size)
-            if (std::optional<std::string> failure = Step(output))
-                return failure;
-        return {};
-    }
-
-    // After the last pixel: the frame must end there, with its checksum right, and the file with it.
-    std::optional<std::string> Finish() {
-        while (!m_hasEnded) {
-            std::uint8_t extra = 0;
-            ZSTD_outBuffer output{&extra, 1, 0};
-            if (std::optional<std::string> failure = Step(output))
-                return failure;
-            if (output.pos > 0)
-                return "it has more pixels than its size";
-        }
-        if (m_in.pos < m_in.size || Refill())
-            return "something follows its pixels";
-        return {};
-    }
-
-private:
-    std::optional<std::string> Step(ZSTD_outBuffer& output) {
-        if (!m_stream)
-            return "no memory to decode it";
-        if (m_hasEnded)
-            return "it has fewer pixels than its size";
-        if (m_in.pos == m_in.size)
-            Refill();
-        const std::size_t made = output.pos;
-        const std::size_t taken = m_in.pos;
-        const std::size_t result = ZSTD_decompressStream(m_stream.get(), &output, &m_in);
-        if (ZSTD_isError(result))
-            return fmt::format("it is damaged ({})", ZSTD_getErrorName(result));
-        m_hasEnded = result == 0;
-        if (!m_hasEnded && output.pos == made && m_in.pos == taken && m_in.pos == m_in.size)
-            return "it ends early";
-        return {};
-    }
-
-    // False at the end of the file.
-    bool Refill() {
-        m_in = {m_input.data(), std::fread(m_input.data(), 1, m_input.size(), m_file), 0};
-        return m_in.size > 0;
-    }
-
-    std::FILE* m_file;
-    std::unique_ptr<ZSTD_DStream, StreamFreer> m_stream{ZSTD_createDStream()};
-    std::vector<unsigned char> m_input;
-    ZSTD_inBuffer m_in{m_input.data(), 0, 0};
-    bool m_hasEnded = false;
-};
-
-// Opens a page file of that size and reads its header, so that its frame comes next.
-std::optional<std::string> Open(const std::filesystem::path& file, int width, int height, File& input) {
-    input.reset(std::fopen(file.c_str(), "rb"));
-    if (!input)
-        return fmt::format("it cannot be opened ({})", std::strerror(errno));
-    if (!HasMagic(input.get()))
-        return "it is no page file";
-    std::array<unsigned char, kHeaderBytes - kMagic.size()> header{};
-    if (std::fread(header.data(), 1, header.size(), input.get()) != header.size())
-        return "it ends early";
-    if (const std::uint32_t version = GetWord(&header[0]); version != kVersion)
-        return fmt::format("it is of version {}, which this game cannot read", version);
-    const std::uint32_t fileWidth = GetWord(&header[4]);
-    const std::uint32_t fileHeight = GetWord(&header[8]);
-    if (fileWidth != static_cast<std::uint32_t>(width) || fileHeight != static_cast<std::uint32_t>(height))
-        return fmt::format("it is {} x {}, and its index says {} x {}", fileWidth, fileHeight, width, height);
-    return {};
-}
-
 int BandRows(int width, int height) {
     return static_cast<int>(std::clamp<std::size_t>(kBandBytes / (static_cast<std::size_t>(width) * sizeof(Rgba)), 1,
                                                     static_cast<std::size_t>(height)));
@@ -175,58 +94,116 @@ void WritePageFile(const std::filesystem::path& file, int width, int height, std
         throw std::runtime_error("cannot write " + file.string());
 }
 
-bool IsPageFile(const std::filesystem::path& file) {
-    const File input(std::fopen(file.c_str(), "rb"));
-    return input && HasMagic(input.get());
-}
+// The frame of a page file after its header, decoded in the order of its bytes.
+class PageReader::Frame {
+public:
+    // Opens a page file of that size and reads its header; why not, if it cannot.
+    std::optional<std::string> Open(const std::filesystem::path& file, int width, int height) {
+        m_file.reset(std::fopen(file.c_str(), "rb"));
+        if (!m_file)
+            return fmt::format("it cannot be opened ({})", std::strerror(errno));
+        if (!HasMagic(m_file.get()))
+            return "it is no page file";
+        std::array<unsigned char, kHeaderBytes - kMagic.size()> header{};
+        if (std::fread(header.data(), 1, header.size(), m_file.get()) != header.size())
+            return "it ends early";
+        if (const std::uint32_t version = GetWord(&header[0]); version != kVersion)
+            return fmt::format("it is of version {}, which this game cannot read", version);
+        const std::uint32_t fileWidth = GetWord(&header[4]);
+        const std::uint32_t fileHeight = GetWord(&header[8]);
+        if (fileWidth != static_cast<std::uint32_t>(width) || fileHeight != static_cast<std::uint32_t>(height))
+            return fmt::format("it is {} x {}, and its index says {} x {}", fileWidth, fileHeight, width, height);
+        if (!m_stream)
+            return "no memory to decode it";
+        ZSTD_DCtx_setParameter(m_stream.get(), ZSTD_d_windowLogMax, kWindowLog);
+        return {};
+    }
 
-std::optional<std::string> ReadPageFile(const std::filesystem::path& file, int width, int height,
-                                        const PixelRect& region, Rgba* out, int rowLength) {
-    File input;
-    if (std::optional<std::string> failure = Open(file, width, height, input))
-        return failure;
-    Frame frame(input.get());
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Rgba);
-    const int bandRows = BandRows(width, height);
-    std::vector<Rgba> band;
-    // Rows that are wanted whole and lie one after the other in `out` are decoded straight into it.
-    const bool isWhole = region.x == 0 && region.width == width && rowLength == width;
-    const int end = region.y + region.height;
-    for (int y = 0; y < end;) {
-        if (y >= region.y && isWhole) {
-            if (std::optional<std::string> failure = frame.Read(out, rowBytes * region.height))
+    // The next `size` bytes of pixels.
+    std::optional<std::string> Read(void* out, std::size_t size) {
+        ZSTD_outBuffer output{out, size, 0};
+        while (output.pos < output.size)
+            if (std::optional<std::string> failure = Step(output))
                 return failure;
-            break;
-        }
-        const int rows = std::min(bandRows, (y < region.y ? region.y : end) - y);
-        band.resize(static_cast<std::size_t>(rows) * width);
-        if (std::optional<std::string> failure = frame.Read(band.data(), rowBytes * rows))
-            return failure;
-        for (int row = 0; row < rows && y >= region.y; ++row)
-            std::copy_n(band.begin() + static_cast<std::ptrdiff_t>(row) * width + region.x, region.width,
-                        out + static_cast<std::ptrdiff_t>(y - region.y + row) * rowLength);
-        y += rows;
+        return {};
     }
-    // A read to the last row checks the frame's end; one that stops short has no need to decode the rest.
-    return end == height ? frame.Finish() : std::nullopt;
+
+    // After the last pixel: the frame must end there, with its checksum right, and the file with it.
+    std::optional<std::string> Finish() {
+        while (!m_hasEnded) {
+            std::uint8_t extra = 0;
+            ZSTD_outBuffer output{&extra, 1, 0};
+            if (std::optional<std::string> failure = Step(output))
+                return failure;
+            if (output.pos > 0)
+                return "it has more pixels than its size";
+        }
+        if (m_in.pos < m_in.size || Refill())
+            return "something follows its pixels";
+        return {};
+    }
+
+private:
+    std::optional<std::string> Step(ZSTD_outBuffer& output) {
+        if (m_hasEnded)
+            return "it has fewer pixels than its size";
+        if (m_in.pos == m_in.size)
+            Refill();
+        const std::size_t made = output.pos;
+        const std::size_t taken = m_in.pos;
+        const std::size_t result = ZSTD_decompressStream(m_stream.get(), &output, &m_in);
+        if (ZSTD_isError(result))
+            return fmt::format("it is damaged ({})", ZSTD_getErrorName(result));
+        m_hasEnded = result == 0;
+        if (!m_hasEnded && output.pos == made && m_in.pos == taken && m_in.pos == m_in.size)
+            return "it ends early";
+        return {};
+    }
+
+    // False at the end of the file.
+    bool Refill() {
+        m_in = {m_input.data(), std::fread(m_input.data(), 1, m_input.size(), m_file.get()), 0};
+        return m_in.size > 0;
+    }
+
+    File m_file;
+    std::unique_ptr<ZSTD_DStream, StreamFreer> m_stream{ZSTD_createDStream()};
+    std::vector<unsigned char> m_input = std::vector<unsigned char>(ZSTD_DStreamInSize());
+    ZSTD_inBuffer m_in{m_input.data(), 0, 0};
+    bool m_hasEnded = false;
+};
+
+PageReader::PageReader(const Texture& page) : m_page(&page) {}
+PageReader::PageReader(PageReader&&) noexcept = default;
+PageReader& PageReader::operator=(PageReader&&) noexcept = default;
+PageReader::~PageReader() = default;
+
+int PageReader::BandRows() const {
+    return Engine::BandRows(m_page->Width(), m_page->Height());
 }
 
-std::optional<std::string> ReadPageFileBands(const std::filesystem::path& file, int width, int height,
-                                             const std::function<void(int y, int rows, const Rgba* pixels)>& take) {
-    File input;
-    if (std::optional<std::string> failure = Open(file, width, height, input))
-        return failure;
-    Frame frame(input.get());
-    const int bandRows = BandRows(width, height);
-    std::vector<Rgba> band(static_cast<std::size_t>(bandRows) * width);
-    for (int y = 0; y < height; y += bandRows) {
-        const int rows = std::min(bandRows, height - y);
-        if (std::optional<std::string> failure =
-                frame.Read(band.data(), static_cast<std::size_t>(rows) * width * sizeof(Rgba)))
-            return failure;
-        take(y, rows, band.data());
+bool PageReader::Read(int rows, Rgba* out) {
+    const int width = m_page->Width();
+    const std::size_t count = static_cast<std::size_t>(rows) * width;
+    std::optional<std::string> failure;
+    if (!m_hasFailed && !m_frame) {
+        m_frame = std::make_unique<Frame>();
+        failure = m_frame->Open(m_page->File(), width, m_page->Height());
     }
-    return frame.Finish();
+    if (!m_hasFailed && !failure)
+        failure = m_frame->Read(out, count * sizeof(Rgba));
+    if (!m_hasFailed && !failure && m_nextRow + rows == m_page->Height())
+        failure = m_frame->Finish();
+    if (m_hasFailed || failure)
+        std::fill_n(out, count, Rgba{});
+    m_nextRow += rows;
+    if (!failure)
+        return true;
+    Log::Error("Cannot read the picture {}: {}", m_page->File().string(), *failure);
+    m_hasFailed = true;
+    m_frame.reset();
+    m_nextRow = 0;
+    return false;
 }
 
 } // namespace Engine

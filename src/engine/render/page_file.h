@@ -6,7 +6,7 @@
 #include "engine/render/texture.h"
 
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,18 +24,34 @@ void WritePageFile(const std::filesystem::path& file, int width, int height, std
 // must follow.
 std::string PageFileRecipe();
 
-// Whether the file begins as a page file does; one that cannot be opened does not.
-bool IsPageFile(const std::filesystem::path& file);
+// Reads a page's file from its top row down, a band of rows at a time, and may stop between reads and go on later, as
+// a page that goes to the card over several frames does. A file that cannot be opened, is no page file, has another
+// size, is short or damaged is named once in the log, and the page is then read afresh from the top as clear rows, so
+// that whoever takes the rows ends with a clear page rather than a part of one.
+class PageReader {
+public:
+    explicit PageReader(const Texture& page);
+    PageReader(PageReader&&) noexcept;
+    PageReader& operator=(PageReader&&) noexcept;
+    ~PageReader();
 
-// Reads the pixels of `region` from a page file of that size into `out`, whose rows lie `rowLength` pixels apart.
-// Gives why not where the file cannot be opened, is not a page file, has another size, is short or damaged; `out`
-// may then be partly written. A read that stops above the last row decodes no further, so it sees only damage in the
-// rows down to its own.
-std::optional<std::string> ReadPageFile(const std::filesystem::path& file, int width, int height,
-                                        const PixelRect& region, Rgba* out, int rowLength);
-// Hands all rows of a page file to `take` from the top, a band at a time: its first row, its number of rows and its
-// pixels, which last until the next band. Gives why not, as above, after the bands that could be read.
-std::optional<std::string> ReadPageFileBands(const std::filesystem::path& file, int width, int height,
-                                             const std::function<void(int y, int rows, const Rgba* pixels)>& take);
+    const Texture& Page() const { return *m_page; }
+    // The row that the next read begins with.
+    int NextRow() const { return m_nextRow; }
+    bool IsAtEnd() const { return m_nextRow == m_page->Height(); }
+    // As many rows as a reader holds of pixels that it does not keep.
+    int BandRows() const;
+    // Decodes the next `rows` rows into `out`, one after the other; a read that ends on the last row checks the
+    // file's end too. False where that fails: `out` is then clear, and the next read starts again from the top.
+    bool Read(int rows, Rgba* out);
+
+private:
+    class Frame;
+
+    const Texture* m_page;
+    std::unique_ptr<Frame> m_frame;
+    int m_nextRow = 0;
+    bool m_hasFailed = false;
+};
 
 } // namespace Engine

@@ -1,30 +1,33 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 #include <cstddef>
 
 namespace Engine {
 
 class DrawList;
-class Texture;
 
-// Where a frame's batches go: a graphics card, a picture in memory, or nowhere.
+// Where a frame's batches go: a graphics card, a picture in memory, or nowhere. A back end that draws from copies of
+// its own makes the copy of a page of art in steps that the renderer's plan takes (Residency): room for it, its rows
+// from the top, and its end, once it is ready. A texture written in memory it copies itself as it is drawn.
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
 
     // The pixels that the next frame will have.
     virtual Vec2 FrameSize() const = 0;
+    // Every page that the list draws from is ready.
     virtual void Submit(const DrawList& list, Color background) = 0;
-    // Lets go of the back end's own copy of a texture, if it has one; it is made again when the texture is drawn.
-    virtual void Release(const Texture& /*texture*/) {}
-    // Makes its own copy of a texture now rather than in the frame that first draws it.
-    virtual void Prepare(const Texture& /*texture*/) {}
-    // Does the next part of that, so that a frame which does it stays short; what is left is done as it is drawn.
-    virtual void PrepareStep(const Texture& texture) { Prepare(texture); }
-    // Whether it has made its copy, or needs none, or could not make one and will not try again.
-    virtual bool IsPrepared(const Texture& /*texture*/) const { return true; }
+
+    // Whether it has a whole copy of the page, or needs none, or could not make one and will not try again.
+    virtual bool IsReady(const Texture& /*page*/) const { return true; }
+    virtual void BeginCopy(const Texture& /*page*/) {}
+    virtual void CopyRows(const Texture& /*page*/, int /*y*/, int /*rows*/, const Rgba* /*pixels*/) {}
+    virtual void EndCopy(const Texture& /*page*/) {}
+    // Lets go of its copy of a page, whole or begun, if it has one.
+    virtual void Release(const Texture& /*page*/) {}
 };
 
 // Draws nothing and counts what the last frame would have cost.

@@ -1,13 +1,12 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/guard.h"
-#include "engine/core/memory.h"
-#include "engine/render/atlas.h"
+#include "engine/core/run_state.h"
 #include "engine/render/camera.h"
+#include "engine/render/cover.h"
 #include "engine/render/drawable.h"
 #include "engine/render/software_backend.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -33,38 +32,99 @@ Role RoleOf(const Component& component) {
 
 } // namespace
 
-void Renderer::Draw(const Node& root, RenderBackend& backend) {
-    // A scene's first frame has been laid out already to find what it shows, and has done enough besides.
-    const bool isFirstFrame = PrepareScene(root, backend) || m_listIsPrepared;
-    m_listIsPrepared = false;
-    if (!isFirstFrame) {
-        BuildList(root, backend);
-        if (std::exchange(m_givesBackMemory, false))
-            ReturnFreedMemory();
-        else
-            StepTowardsHiddenPage(backend);
+void Renderer::BeginScene(const Node& root, RenderBackend& backend) {
+    std::vector<const Texture*> named;
+    std::vector<const Texture*> onCovers;
+    std::vector<const SpriteRecord*> masks;
+    std::vector<std::pair<const Node*, bool>> nodes{{&root, false}};
+    while (!nodes.empty()) {
+        auto [node, isOnCover] = nodes.back();
+        nodes.pop_back();
+        for (const auto& component : node->Components())
+            isOnCover = isOnCover || typeid(*component) == typeid(Cover);
+        for (const auto& component : node->Components()) {
+            if (RoleOf(*component) != Role::Drawable)
+                continue;
+            const auto& drawable = static_cast<const Drawable&>(*component);
+            const std::size_t listed = named.size();
+            drawable.ListTextures(named);
+            if (isOnCover)
+                onCovers.insert(onCovers.end(), named.begin() + static_cast<std::ptrdiff_t>(listed), named.end());
+            drawable.ListMasks(masks);
+        }
+        for (int child = 0; child < node->ChildCount(); ++child)
+            nodes.emplace_back(&node->Child(child), isOnCover);
     }
-    const Ref<Camera> camera = Camera::Main();
-    backend.Submit(m_list, camera ? camera->Background() : Color::Black());
+    // What goes comes first, so that the pages that come never share the memory with those that go.
+    m_plan.LetGoAllBut(named, backend);
+    // Before the first frame's pages are read, so that the negatives are cut from their rows.
+    for (const SpriteRecord* mask : masks)
+        m_plan.WantNegative(*mask);
+    BuildList(root, backend);
+    MakeDrawnReady(backend);
+    // What a cover hides is shown first once it opens; a cover that is open now may close at any moment.
+    for (const std::vector<const Texture*>* pages : {&m_hidden, &onCovers})
+        for (const Texture* page : *pages)
+            if (page->IsFromFile())
+                m_plan.Want(*page, backend);
+    TellCovers();
+    Submit(backend);
+}
+
+void Renderer::Draw(const Node& root, RenderBackend& backend) {
+    BuildList(root, backend);
+    for (const Texture* page : m_hidden)
+        if (page->IsFromFile())
+            m_plan.Want(*page, backend);
+    const auto start = std::chrono::steady_clock::now();
+    MakeDrawnReady(backend);
+    m_plan.Work(backend, kWorkPerFrame - (std::chrono::steady_clock::now() - start));
+    TellCovers();
+    Submit(backend);
 }
 
 void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
     m_list.BeginFrame(Camera::MainView(), backend.FrameSize());
-    for (const Item& item : Collect(root)) {
+    m_hidden.clear();
+    Collect(root);
+    // All that comes before the first piece of the last opaque cover is hidden by it.
+    std::size_t firstSeen = 0;
+    std::vector<const Cover*> covers;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (const Cover* cover = m_items[i].state.cover;
+            cover && cover->IsOpaque() && std::ranges::find(covers, cover) == covers.end()) {
+            covers.push_back(cover);
+            firstSeen = i;
+        }
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (i == firstSeen) {
+            // It is drawn all the same and then dropped, as texts make their glyphs as they are drawn.
+            for (const Batch& batch : m_list.Batches())
+                if (std::ranges::find(m_hidden, batch.texture) == m_hidden.end())
+                    m_hidden.push_back(batch.texture);
+            m_list.DropQuads();
+        }
+        const Item& item = m_items[i];
         m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
         Guard("Draw", item.drawable, [&] { item.drawable->Draw(m_list); });
     }
     m_list.EndFrame();
 }
 
-// What a cover hides now is shown when it opens, so the back end makes its pages ready meanwhile, a step a frame, and
-// the frame that opens it need not wait for them all.
-void Renderer::StepTowardsHiddenPage(RenderBackend& backend) const {
-    const auto waiting = std::ranges::find_if(m_list.Hidden(), [&](const Texture* texture) {
-        return texture->IsFromFile() && !backend.IsPrepared(*texture);
-    });
-    if (waiting != m_list.Hidden().end())
-        backend.PrepareStep(**waiting);
+void Renderer::MakeDrawnReady(RenderBackend& backend) {
+    for (const Batch& batch : m_list.Batches())
+        if (batch.texture->IsFromFile())
+            m_plan.MakeReady(*batch.texture, backend);
+}
+
+void Renderer::TellCovers() {
+    for (const Ref<Cover>& cover : Cover::Shown())
+        cover->Tell(m_plan.Waiting());
+}
+
+void Renderer::Submit(RenderBackend& backend) {
+    const Ref<Camera> camera = Camera::Main();
+    backend.Submit(m_list, camera ? camera->Background() : Color::Black());
 }
 
 const std::vector<Renderer::Item>& Renderer::Collect(const Node& root) {
@@ -100,59 +160,17 @@ void Renderer::Visit(const Node& node, DrawState state, float depth) {
         Visit(node.Child(child), state, depth);
 }
 
-bool Renderer::PrepareScene(const Node& root, RenderBackend& backend) {
-    if (const std::uint64_t loads = Scenes::LoadCount(); loads == m_sceneLoads)
-        return false;
-    m_sceneLoads = Scenes::LoadCount();
-    std::vector<const Texture*> used;
-    std::vector<const Drawable*> drawables;
-    std::vector<const Node*> nodes{&root};
-    while (!nodes.empty()) {
-        const Node& node = *nodes.back();
-        nodes.pop_back();
-        for (const auto& component : node.Components())
-            if (RoleOf(*component) == Role::Drawable) {
-                static_cast<const Drawable&>(*component).ListTextures(used);
-                drawables.push_back(static_cast<const Drawable*>(component.get()));
-            }
-        for (int child = 0; child < node.ChildCount(); ++child)
-            nodes.push_back(&node.Child(child));
-    }
-    std::ranges::sort(used);
-    // What goes comes first, so that the pages that come never share the memory with those that go.
-    Atlas::ForEachPage([&](const Texture& page) {
-        if (!std::ranges::binary_search(used, &page)) {
-            page.Unload();
-            backend.Release(page);
-        }
-    });
-    // Only what the first frame shows: a hidden popup's page is read when it opens, as before, and what lies under a
-    // cover is made ready in the frames that the cover stays.
-    BuildList(root, backend);
-    m_listIsPrepared = true;
-    const bool uploadsNow = std::ranges::any_of(m_list.Batches(), [&](const Batch& batch) {
-        return batch.texture->IsFromFile() && !backend.IsPrepared(*batch.texture);
-    });
-    // Handing the memory back to the system can take a few milliseconds. Under a cover whose pages are there already,
-    // that is left to the next frame, and what the cover hides to the frames after it.
-    m_givesBackMemory = !uploadsNow && !m_list.Hidden().empty();
-    if (!m_givesBackMemory)
-        ReturnFreedMemory();
-    for (const Batch& batch : m_list.Batches())
-        if (batch.texture->IsFromFile())
-            backend.Prepare(*batch.texture);
-    for (const Drawable* drawable : drawables)
-        drawable->Prepare();
-    return true;
-}
-
 void Renderer::SaveScreenshot(const Node& root, const std::filesystem::path& file) {
-    SoftwareBackend picture(static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height()));
-    // A picture is no scene change: the pages that the live renderer holds stay as they are.
-    Renderer renderer;
-    renderer.m_sceneLoads = Scenes::LoadCount();
-    renderer.Draw(root, picture);
-    picture.SavePng(file);
+    // Not the window's plan: a screenshot tells no cover, so that a run plays the same with or without them.
+    struct Pictures {
+        SoftwareBackend backend{static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height())};
+        Renderer renderer;
+    };
+    Pictures& pictures = RunState<Pictures>();
+    pictures.renderer.BuildList(root, pictures.backend);
+    pictures.renderer.MakeDrawnReady(pictures.backend);
+    pictures.renderer.Submit(pictures.backend);
+    pictures.backend.SavePng(file);
 }
 
 } // namespace Engine

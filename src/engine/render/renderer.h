@@ -3,16 +3,17 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_state.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/residency.h"
 
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace Engine {
 
 class Drawable;
 
-// Turns the tree into a frame: finds the visible drawables, sorts them and hands their quads to a back end.
+// Turns the tree into a frame: finds the visible drawables, sorts them and hands their quads to a back end, whose
+// pages it keeps by a plan (Residency) that the loop drives: BeginScene once a scene is built, Draw every frame after.
 class Renderer {
 public:
     // A drawable with what it inherits. Valid until the tree changes.
@@ -23,33 +24,40 @@ public:
         float depth;
     };
 
-    // Draws everything below `root` as the main camera sees it. Of the pages under an opaque cover that the back end
-    // has not made ready, it has it take a step towards one, but not in a scene's first frame, nor in a frame that
-    // hands back the memory of the pages that the scene let go.
+    // The work on pages wanted later that a frame takes on: a frame under a cover, about 4 ms of its own on a
+    // software rasteriser, then stays well within a frame at 60 a second.
+    static constexpr std::chrono::milliseconds kWorkPerFrame{6};
+
+    // Once a scene is built, before its first frame: lets go of the pages of atlases that nothing below `root` names,
+    // shown or hidden; draws the first frame, with its pages made ready first; and wants, to be made ready a step at a
+    // time, the pages that an opaque cover hides, those of every cover, which may close at any time, and the masks'
+    // negatives.
+    void BeginScene(const Node& root, RenderBackend& backend);
+    // Draws everything below `root` as the main camera sees it, but for what an opaque cover hides, whose pages are
+    // wanted; makes ready the pages that the frame draws, then works at what is wanted for up to kWorkPerFrame, and
+    // tells each cover that is shown how much is left.
     void Draw(const Node& root, RenderBackend& backend);
-    // Once after each change of scene, before its first frame is drawn: lets go of the atlas pages that nothing below
-    // `root` names, in memory and in the back end, and has the back end make ready the pages of what that frame shows
-    // (not what a cover hides). Under a cover whose pages are there already, the memory let go is handed back to the
-    // system in the next frame drawn, which that loop does not keep out.
-    // Answers whether it did that now. A loop that calls it itself can keep that time out of the game's next step.
-    bool PrepareScene(const Node& root, RenderBackend& backend);
+    const Residency& Plan() const { return m_plan; }
 
     // The enabled, not wholly transparent drawables below `root`, from back to front.
     const std::vector<Item>& Collect(const Node& root);
 
-    // Draws one frame at the screen's size, without a window, and writes it as PNG. Throws if that fails.
+    // Draws one frame at the screen's size, without a window, and writes it as PNG. Throws if that fails. The pages
+    // that it reads stay for the screenshots after it, until the run ends.
     static void SaveScreenshot(const Node& root, const std::filesystem::path& file);
 
 private:
     void Visit(const Node& node, DrawState state, float depth);
+    // The frame's list, and the pages of what an opaque cover hides in it.
     void BuildList(const Node& root, const RenderBackend& backend);
-    void StepTowardsHiddenPage(RenderBackend& backend) const;
+    void MakeDrawnReady(RenderBackend& backend);
+    void TellCovers();
+    void Submit(RenderBackend& backend);
 
     std::vector<Item> m_items;
     DrawList m_list;
-    std::optional<std::uint64_t> m_sceneLoads;
-    bool m_listIsPrepared = false;
-    bool m_givesBackMemory = false;
+    std::vector<const Texture*> m_hidden;
+    Residency m_plan;
 };
 
 } // namespace Engine

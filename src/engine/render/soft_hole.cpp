@@ -11,12 +11,12 @@ void SoftHole::ListTextures(std::vector<const Texture*>& textures) const {
         textures.push_back(page);
 }
 
-void SoftHole::Prepare() const {
+void SoftHole::ListMasks(std::vector<const SpriteRecord*>& masks) const {
     if (m_mask)
-        m_mask.Record().Negative();
+        masks.push_back(&m_mask.Record());
     for (const Sprite& mask : m_laterMasks)
         if (mask)
-            mask.Record().Negative();
+            masks.push_back(&mask.Record());
 }
 
 void SoftHole::Draw(DrawList& list) const {

@@ -23,7 +23,7 @@ public:
 
     void Draw(DrawList& list) const override;
     void ListTextures(std::vector<const Texture*>& textures) const override;
-    void Prepare() const override;
+    void ListMasks(std::vector<const SpriteRecord*>& masks) const override;
 
 private:
     Ref<Node> m_hole;

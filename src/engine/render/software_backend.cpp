@@ -57,8 +57,8 @@ Wide Over(Wide source, Wide target) {
 
 class Sampler {
 public:
-    explicit Sampler(const Texture& texture)
-        : m_pixels(texture.Pixels().data()), m_width(texture.Width()), m_height(texture.Height()) {}
+    Sampler(const Texture& texture, const Rgba* pixels)
+        : m_pixels(pixels), m_width(texture.Width()), m_height(texture.Height()) {}
 
     Vec2 Size() const { return Vec2(m_width, m_height); }
 
@@ -171,10 +171,36 @@ void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Sampl
 SoftwareBackend::SoftwareBackend(int width, int height)
     : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height) {}
 
+void SoftwareBackend::Resize(int width, int height) {
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<std::size_t>(width) * height, Rgba{});
+}
+
+bool SoftwareBackend::IsReady(const Texture& page) const {
+    const auto found = m_pages.find(page.Serial());
+    return found != m_pages.end() && found->second.isWhole;
+}
+
+void SoftwareBackend::BeginCopy(const Texture& page) {
+    m_pages[page.Serial()] = {std::vector<Rgba>(static_cast<std::size_t>(page.Width()) * page.Height()), false};
+}
+
+void SoftwareBackend::CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) {
+    std::copy_n(pixels, static_cast<std::size_t>(rows) * page.Width(),
+                m_pages.at(page.Serial()).pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.Width());
+}
+
+void SoftwareBackend::EndCopy(const Texture& page) {
+    m_pages.at(page.Serial()).isWhole = true;
+}
+
 void SoftwareBackend::Submit(const DrawList& list, Color background) {
     std::ranges::fill(m_pixels, ToBytes(glm::vec4(background.r, background.g, background.b, 1.0f) * 255.0f));
     for (const Batch& batch : list.Batches()) {
-        const Sampler sampler(*batch.texture);
+        const Texture& texture = *batch.texture;
+        const Sampler sampler(texture, texture.IsFromFile() ? m_pages.at(texture.Serial()).pixels.data()
+                                                            : texture.Pixels().data());
         for (std::size_t index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index) {
             const Vertex* quad = &list.Vertices()[index * 4];
             DrawTriangle(quad[0], quad[1], quad[2], sampler, batch.clip, m_pixels.data(), m_width);

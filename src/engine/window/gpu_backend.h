@@ -2,72 +2,73 @@
 
 #include "engine/render/render_backend.h"
 #include "engine/render/sdl_ptr.h"
-#include "engine/render/texture.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace Engine {
 
-// Shows frames in a window through the graphics card, one SDL_RenderGeometry call to a batch. Where SDL draws through
-// OpenGL, the card's copy of a texture written in memory is read back when the pixels are needed, so the texture gives
-// them up once they are uploaded.
-class GpuBackend : public RenderBackend, public PixelKeeper {
+// Shows frames in a window through the graphics card, one SDL_RenderGeometry call to a batch. It knows a texture by
+// its serial; a page's copy is made as the plan of pages has it, and a texture written in memory is sent as it is
+// drawn, only the rows written since it was last sent.
+class GpuBackend : public RenderBackend {
 public:
+    // What the card behind SDL's renderer can be asked for. Every choice that hangs on the kind of renderer is made
+    // here, once.
+    struct Abilities {
+        // A half-size level of each page, which keeps the edges of art drawn small from crawling.
+        bool halfSizeLevel = false;
+
+        // From the name of SDL's renderer and, for OpenGL, of the rasteriser behind it.
+        static Abilities Of(std::string_view renderer, std::string_view rasteriser);
+        // Those of a renderer that SDL has made.
+        static Abilities Of(SDL_Renderer& renderer);
+    };
+
     // Null where there is no accelerated renderer that can blend premultiplied colours.
     static std::unique_ptr<GpuBackend> Create(SDL_Window& window, Vec2 screenSize);
 
-    GpuBackend(SdlPtr<SDL_Renderer> renderer, Vec2 screenSize);
+    GpuBackend(SdlPtr<SDL_Renderer> renderer, Vec2 screenSize, Abilities abilities);
     GpuBackend(const GpuBackend&) = delete;
     GpuBackend& operator=(const GpuBackend&) = delete;
-    // Hands back the pixels that it keeps.
-    ~GpuBackend() override;
 
     Vec2 FrameSize() const override;
     void Submit(const DrawList& list, Color background) override;
-    void Release(const Texture& texture) override;
-    void Prepare(const Texture& texture) override { Uploaded(texture); }
-    // A page's texture is made on the card in one call and filled in the next, as each may take a frame's time.
-    void PrepareStep(const Texture& texture) override;
-    bool IsPrepared(const Texture& texture) const override;
 
-    bool ReadBack(const Texture& texture, std::span<Rgba> pixels) const override;
-    void Forget(const Texture& texture) override { m_uploads.erase(&texture); }
+    bool IsReady(const Texture& page) const override;
+    void BeginCopy(const Texture& page) override;
+    void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override;
+    void EndCopy(const Texture& page) override;
+    void Release(const Texture& page) override { m_copies.erase(page.Serial()); }
 
-    // After the card has lost them: they are uploaded again as they are drawn.
-    void ForgetTextures();
-    // It has made the card's texture, whether filled yet or not.
-    bool HasUploaded(const Texture& texture) const { return m_uploads.contains(&texture); }
+    // After the card has lost them: pages are made again as the plan asks, and written textures sent as drawn.
+    void ForgetTextures() { m_copies.clear(); }
+    // It has room on the card for the texture, whether filled yet or not.
+    bool HasCopy(const Texture& texture) const { return m_copies.contains(texture.Serial()); }
+    const Abilities& GetAbilities() const { return m_abilities; }
 
 private:
-    struct Upload {
+    struct Copy {
         SdlPtr<SDL_Texture> texture;
         std::uint32_t version = 0;
-        bool canReadBack = false;
-        // The texture has given up its pixels to this card. Kept here, not asked of the texture: the back end may hold
-        // the uploads of textures that are gone, and touches only those that it keeps, which tell it when they go.
-        bool keepsPixels = false;
-        // The texture's pixels have been sent, not only room made for them.
-        bool isFilled = false;
+        bool isWhole = false;
+        bool hasFailed = false;
     };
 
     SDL_Rect Viewport() const;
-    // The card's texture for it, filled and up to date.
-    SDL_Texture* Uploaded(const Texture& texture);
-    // The card's texture for it, which may not have the pixels yet.
-    Upload& Made(const Texture& texture);
-    // Whether SDL draws through OpenGL, whose calls the back end may then make itself.
-    bool IsOpenGl() const;
+    // Room on the card for it; a copy whose texture is null could not be made.
+    Copy& Made(const Texture& texture);
+    // The card's texture for one written in memory, sent up to date.
+    SDL_Texture* Sent(const Texture& texture);
+    void Send(const Texture& texture, Copy& copy, const PixelRect& region, const Rgba* pixels, int rowLength);
     void AddHalfSizeLevel(SDL_Texture& texture) const;
-    // Reads the card's copy into `pixels`, or with none only tells whether it could.
-    bool ReadCard(SDL_Texture& texture, Rgba* pixels) const;
-    void HandBackKeptPixels();
 
     SdlPtr<SDL_Renderer> m_renderer;
     Vec2 m_screenSize;
-    std::unordered_map<const Texture*, Upload> m_uploads;
+    Abilities m_abilities;
+    std::unordered_map<std::uint64_t, Copy> m_copies;
     std::vector<int> m_indices;
-    bool m_gaveUpPixels = false;
 };
 
 } // namespace Engine

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+SurfaceBackend::SurfaceBackend(SDL_Window& window, Vec2 screenSize)
+    : SoftwareBackend(1, 1), m_window(window), m_screenSize(screenSize) {}
+
 PixelRect SurfaceBackend::Viewport() const {
     const SDL_Surface* surface = SDL_GetWindowSurface(&m_window);
     return Letterbox(m_screenSize, surface ? surface->w : 1, surface ? surface->h : 1);
@@ -21,14 +24,14 @@ void SurfaceBackend::Submit(const DrawList& list, Color background) {
     if (!surface)
         return;
     const auto [x, y, width, height] = Viewport();
-    if (!m_picture || m_picture->FrameSize() != FrameSize())
-        m_picture.emplace(width, height);
-    m_picture->Submit(list, background);
+    if (SoftwareBackend::FrameSize() != Vec2(width, height))
+        Resize(width, height);
+    SoftwareBackend::Submit(list, background);
 
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     auto* corner = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, m_picture->Pixels().data(),
-                      width * static_cast<int>(sizeof(Rgba)), surface->format->format, corner, surface->pitch);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, Pixels().data(), width * static_cast<int>(sizeof(Rgba)),
+                      surface->format->format, corner, surface->pitch);
     SDL_UpdateWindowSurface(&m_window);
 }
 

@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "core/utils.h"
 #include "engine/core/time.h"
+#include "engine/render/cover.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -70,6 +71,7 @@ Routine DungeonMapController::DoStart() {
         co_return;
     }
     m_draggableMap->CorrectCameraPosition();
+    co_await Engine::UntilCoversMayOpen{};
     ui.HideTargetScreen();
     co_await Seconds{ui.HideTransitionScreen()};
 

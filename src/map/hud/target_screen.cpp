@@ -1,6 +1,14 @@
 #include "map/hud/target_screen.h"
 
+#include "engine/render/cover.h"
 #include "ui/kit/kit.h"
+
+namespace {
+
+// The most that it stays for pages once the level or the map behind it is built.
+constexpr float kLongestHoldSeconds = 2;
+
+} // namespace
 
 TargetScreen& TargetScreen::Build(Node& parent) {
     Node& root = parent.AddChild("Target Screen").Stretch();
@@ -8,6 +16,7 @@ TargetScreen& TargetScreen::Build(Node& parent) {
     Node& cover = root.AddChild("Container").Stretch().SetActive(false);
     screen.container = cover;
 
+    cover.Add<Engine::Cover>(true, kLongestHoldSeconds);
     cover.Add<Image>("map_ui/cover");
     Kit::Glow(cover, {0, 80}, 900).SetAlpha(0.7f);
     Kit::Picture(cover, "ui/mascot", {0, 90});

@@ -1,5 +1,6 @@
 #include "ui/global/gui_transition_screen.h"
 
+#include "engine/render/cover.h"
 #include "engine/skeleton/skeleton.h"
 #include "ui/kit/pictures.h"
 #include "ui/widgets/canvas_resize.h"
@@ -7,12 +8,15 @@
 namespace {
 
 constexpr float kWideDisplayScale = 1.2f;
+// The most that the leaves stay closed for pages once the scene behind them is built.
+constexpr float kLongestHoldSeconds = 2;
 
 } // namespace
 
 GUITransitionScreen& GUITransitionScreen::Build(Node& parent) {
     auto& screen = parent.AddChild("Transition Screen").Stretch().Add<GUITransitionScreen>();
     Node& cover = Kit::Shadow(screen.GetNode().AddChild("Cover"), 0).GetNode();
+    cover.Add<Engine::Cover>(false, kLongestHoldSeconds);
     screen.animationObject = cover.SetActive(false);
     screen.skeletonAnimation = cover.AddChild("Leaves").Add<Skeleton>("transition");
     screen.skeletonAnimation->SetMixSeconds(0);

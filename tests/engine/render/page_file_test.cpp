@@ -1,10 +1,8 @@
 #include "engine/render/page_file.h"
 
 #include "engine/core/log.h"
-#include "engine/render/sdl_ptr.h"
 #include "support/temp_folder.h"
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -39,17 +37,22 @@ void Put(const std::filesystem::path& file, const std::vector<char>& bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The picture that the bands make, as a graphics card would have it, on a canvas of 7s; and how many bands it took.
-std::pair<std::vector<Rgba>, int> Banded(const Texture& texture) {
+// The picture that a reader's rows make, as a graphics card would have it, on a canvas of 7s, read `rowsPerRead` at
+// a time (a band, if 0); and how many reads it took.
+std::pair<std::vector<Rgba>, int> Banded(const Texture& texture, int rowsPerRead = 0) {
     std::vector<Rgba> canvas(static_cast<std::size_t>(kWidth) * kHeight, Rgba{7, 7, 7, 7});
-    int bands = 0;
-    texture.UseRows([&](const PixelRect& where, const Rgba* rows, int rowLength) {
-        ++bands;
-        for (int y = 0; y < where.height; ++y)
-            std::copy_n(rows + static_cast<std::ptrdiff_t>(y) * rowLength, where.width,
-                        canvas.begin() + (where.y + y) * kWidth + where.x);
-    });
-    return {canvas, bands};
+    PageReader reader(texture);
+    const int rows = rowsPerRead > 0 ? rowsPerRead : reader.BandRows();
+    std::vector<Rgba> band(static_cast<std::size_t>(rows) * kWidth);
+    int reads = 0;
+    while (!reader.IsAtEnd()) {
+        const int y = reader.NextRow();
+        const int count = std::min(rows, kHeight - y);
+        reader.Read(count, band.data());
+        std::copy_n(band.begin(), count * kWidth, canvas.begin() + y * kWidth);
+        ++reads;
+    }
+    return {canvas, reads};
 }
 
 class PageFileTest : public testing::Test {
@@ -61,50 +64,34 @@ protected:
     const std::filesystem::path page = folder.Path() / "art.0.page";
 };
 
-// A page file reads as the PNG of the same picture does, whichever way its pixels are wanted.
-TEST_F(PageFileTest, ReadsAsThePngOfThePictureDoes) {
-    const std::filesystem::path png = folder.Path() / "art.0.png";
-    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba*>(picture.data()), kWidth, kHeight, 32, kWidth * 4, SDL_PIXELFORMAT_RGBA32));
-    ASSERT_EQ(IMG_SavePNG(surface.get(), png.c_str()), 0);
-    const Texture fromPng(kWidth, kHeight, png);
-    const std::vector<Rgba> expected(fromPng.Pixels().begin(), fromPng.Pixels().end());
-    EXPECT_EQ(expected[kWidth], (Rgba{1, 0, 0, 1})) << "premultiplied, rounded to the nearest";
-    EXPECT_EQ(expected[128 * kWidth], (Rgba{100, 50, 25, 128}));
+// A page file reads premultiplied, rounded to the nearest, however many rows a read takes.
+TEST_F(PageFileTest, ReadsPremultipliedInBandsOrAnyRowsAtATime) {
+    std::vector<Rgba> expected = picture;
+    for (Rgba& pixel : expected)
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = Premultiplied(pixel[channel], pixel[3]);
+    ASSERT_EQ(expected[kWidth], (Rgba{1, 0, 0, 1}));
+    ASSERT_EQ(expected[128 * kWidth], (Rgba{100, 50, 25, 128}));
 
-    EXPECT_TRUE(IsPageFile(page));
-    EXPECT_FALSE(IsPageFile(png));
-    // Known by what it holds and not by its name.
-    const std::filesystem::path named = folder.Path() / "png.page";
-    std::filesystem::copy_file(png, named);
-    EXPECT_TRUE(std::ranges::equal(Texture(kWidth, kHeight, named).Pixels(), expected));
     const Log::Capture errors;
-    const Texture fromPage(kWidth, kHeight, page);
-    fromPage.UsePixels([&](const Rgba* rows, int rowLength) {
-        ASSERT_EQ(rowLength, kWidth);
-        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rows));
-    });
-    const auto [banded, bands] = Banded(fromPage);
+    const Texture texture(kWidth, kHeight, page);
+    const auto [banded, bands] = Banded(texture);
     EXPECT_EQ(banded, expected);
     EXPECT_GT(bands, 1);
-    EXPECT_FALSE(fromPage.IsLoaded());
-    EXPECT_TRUE(std::ranges::equal(fromPage.Pixels(), expected));
-    fromPage.Unload();
-    EXPECT_EQ(fromPage.ReadRegion({0, 0, kWidth, kHeight}), expected);
-    EXPECT_EQ(fromPage.Loads(), 3u);
-    EXPECT_EQ(Banded(fromPng).first, expected);
+    for (const int rows : {1, 7, kHeight})
+        EXPECT_EQ(Banded(texture, rows).first, expected) << rows;
+    EXPECT_EQ(texture.ReadRegion({0, 0, kWidth, kHeight}), expected);
+    EXPECT_TRUE(texture.Pixels().empty()) << "a page keeps nothing of its own";
     EXPECT_THAT(errors.Lines(), testing::IsEmpty());
 }
 
 // A region is read on its own, across the bands that a reader goes through and at the page's edges.
 TEST_F(PageFileTest, ARegionIsItsOwnPixelsAlone) {
     const Texture texture(kWidth, kHeight, page);
-    const std::vector<Rgba> whole(texture.Pixels().begin(), texture.Pixels().end());
-    texture.Unload();
+    const std::vector<Rgba> whole = Banded(texture).first;
     for (const PixelRect region : {PixelRect{0, 0, 1, 1}, PixelRect{3, 50, 400, 120}, PixelRect{0, 70, kWidth, 60},
                                    PixelRect{kWidth - 9, kHeight - 7, 9, 7}, PixelRect{0, 0, kWidth, kHeight}}) {
         const std::vector<Rgba> pixels = texture.ReadRegion(region);
-        EXPECT_FALSE(texture.IsLoaded());
         ASSERT_EQ(pixels.size(), static_cast<std::size_t>(region.width) * region.height);
         for (int y = 0; y < region.height; ++y)
             ASSERT_TRUE(std::equal(pixels.begin() + y * region.width, pixels.begin() + (y + 1) * region.width,
@@ -113,7 +100,8 @@ TEST_F(PageFileTest, ARegionIsItsOwnPixelsAlone) {
     }
 }
 
-// A page file that is short, damaged or not what its index says is named once in the log and reads as clear.
+// A page file that is short, damaged or not what its index says is named once in the log and reads as clear: a
+// reader that finds the fault below rows it has handed on starts afresh from the top, so they come clear too.
 TEST_F(PageFileTest, AFaultyPageIsNamedOnceAndClear) {
     const std::vector<char> good = Bytes(page);
     const auto with = [&](auto change) {
@@ -148,21 +136,9 @@ TEST_F(PageFileTest, AFaultyPageIsNamedOnceAndClear) {
         };
         {
             const Log::Capture errors;
-            texture.UsePixels(
-                [&](const Rgba* rows, int) { EXPECT_TRUE(std::equal(clear.begin(), clear.end(), rows)); });
-            expectNamedOnce(errors);
-        }
-        {
-            const Log::Capture errors;
             EXPECT_EQ(Banded(texture).first, clear);
             expectNamedOnce(errors);
         }
-        {
-            const Log::Capture errors;
-            EXPECT_TRUE(std::ranges::equal(texture.Pixels(), clear));
-            expectNamedOnce(errors);
-        }
-        texture.Unload();
         {
             const Log::Capture errors;
             EXPECT_EQ(texture.ReadRegion({0, 0, kWidth, kHeight}), clear);

@@ -2,12 +2,16 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/render/atlas.h"
+#include "engine/render/cover.h"
 #include "engine/render/picture_test.h"
+#include "engine/render/sdl_ptr.h"
 #include "engine/render/soft_hole.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "support/temp_folder.h"
+
+#include <SDL_image.h>
 
 #include <fstream>
 
@@ -50,7 +54,7 @@ protected:
     }
 
     Texture m_page{30, 30};
-    SpriteRecord m_record{"frame", &m_page, {0, 0, 30, 30}, {30, 30}, {0, 0}, {10, 10, 10, 10}, false, nullptr};
+    SpriteRecord m_record{"frame", &m_page, {0, 0, 30, 30}, {30, 30}, {0, 0}, {10, 10, 10, 10}, nullptr};
     Sprite frame{m_record};
 };
 
@@ -183,7 +187,7 @@ TEST_F(RenderTest, SoftHoleOpensWhereItsMaskIsOpaque) {
 // Its masks are cut from their pages with the scene, and not in the frame that first shows it, even while hidden.
 TEST_F(RenderTest, ASoftHolesMasksAreMadeWithItsScene) {
     camera.GetNode().KeepAcrossScenes();
-    SpriteRecord later{"later", &m_page, {0, 0, 10, 10}, {10, 10}, {0, 0}, {}, false, nullptr};
+    SpriteRecord later{"later", &m_page, {0, 0, 10, 10}, {10, 10}, {0, 0}, {}, nullptr};
     Scenes::Register("lesson", [&] {
         auto& soft = Node::Create("shadow").SetActive(false).Add<SoftHole>();
         soft.SetMask(frame);
@@ -192,7 +196,7 @@ TEST_F(RenderTest, ASoftHolesMasksAreMadeWithItsScene) {
     Scenes::Load("lesson");
     Step();
     ASSERT_FALSE(m_record.negative || later.negative);
-    Draw();
+    renderer.BeginScene(Node::Root(), picture);
     EXPECT_TRUE(m_record.negative && later.negative);
 }
 
@@ -296,79 +300,55 @@ TEST_F(RenderTest, BatchesOfAPageJoinOverWhatTheyDoNotTouchAndNothingChangesItsP
     }
 }
 
-// A cover drops what it hides only where that changes no pixel: drawn as art with clear pixels, each frame is the same.
-TEST_F(RenderTest, AnOpaqueSpriteThatFillsTheFrameDropsWhatItHidesAndNamesItsTextures) {
-    Texture under(2, 2);
-    under.Write({0, 0, 2, 2}, std::vector(4, kRed));
-    Texture sky(4, 4);
-    sky.Write({0, 0, 4, 4}, std::vector(16, Rgba{40, 90, 200, 255}));
-    SpriteRecord opaque{"sky", &sky, {0, 0, 4, 4}, {4, 4}, {0, 0}, {}, true, nullptr};
-    SpriteRecord seeThrough{"sky", &sky, {0, 0, 4, 4}, {4, 4}, {0, 0}, {}, false, nullptr};
-    const Vec2 middle(kWidth / 2.0f, kHeight / 2.0f);
-    const auto turned = [&](float degrees, Vec2 size) {
-        DrawList::Corners<Vec2> corners{-size / 2.0f, Vec2(size.x, -size.y) / 2.0f, size / 2.0f,
-                                        Vec2(-size.x, size.y) / 2.0f};
-        for (Vec2& corner : corners)
-            corner = middle + Rotated(corner, degrees);
-        return corners;
+// An opaque cover leaves out what is drawn before it, which changes no pixel, and the plan wants those pages; one that
+// is not opaque leaves out nothing. Covers are told how much the plan has left; a screenshot tells none.
+TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLeft) {
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    const Sprite tree = Sprite::Load("map/apple_tree");
+    const Sprite sky = Sprite::Load("map_ui/cover");
+    ASSERT_TRUE(ball.Page() != tree.Page() && ball.Page() != sky.Page() && tree.Page() != sky.Page());
+    Node::Create("ball").At(40, 40).Add<SpriteRenderer>(ball).SetSize({60, 60});
+    Node::Create("tree").At(120, 200).SetDepth(1).Add<SpriteRenderer>(tree).SetSize({60, 60});
+    Node& covering = Node::Create("cover").At(kWidth / 2, kHeight / 2).SetDepth(-1);
+    auto& cover = covering.Add<Cover>(true, 1.0f);
+    covering.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
+    covering.AddChild("over").At(0, 20).Add<SpriteRenderer>(ball).SetSize({30, 30});
+
+    const auto shot = [&](bool isOpaque) {
+        Node& other = Node::Create("other").At(kWidth / 2, kHeight / 2).SetDepth(-1);
+        other.Add<Cover>(isOpaque, 1.0f);
+        other.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
+        other.AddChild("over").At(0, 20).Add<SpriteRenderer>(ball).SetSize({30, 30});
+        covering.SetActive(false);
+        Renderer drawer;
+        SoftwareBackend backend(kWidth, kHeight);
+        drawer.BeginScene(Node::Root(), backend);
+        other.Destroy();
+        covering.SetActive(true);
+        Step();
+        return std::tuple(std::vector<Rgba>(backend.Pixels().begin(), backend.Pixels().end()), drawer.Plan().Waiting(),
+                          backend.IsReady(*tree.Page()));
     };
-    const Rect frame{{0, 0}, {kWidth, kHeight}};
-    const struct {
-        const char* what;
-        DrawList::Corners<Vec2> corners;
-        bool hides;
-        Color color = Color::White();
-        float alpha = 1;
-        Blend blend = Blend::Normal;
-        std::optional<Rect> clip = {};
-        const SpriteRecord* record = nullptr;
-    } cases[] = {
-        {"filling the frame", turned(0, frame.Size()), true},
-        {"reaching past it", turned(0, frame.Size() + 20.0f), true},
-        {"a fraction short of the edges", turned(0, frame.Size() - 0.4f), true},
-        {"turned a quarter", turned(90, Vec2(kHeight, kWidth) + 1.0f), true},
-        {"turned a little, and large enough", turned(10, frame.Size() * 2.0f), true},
-        {"a pixel short", turned(0, frame.Size() - Vec2(1, 0)), false},
-        {"turned a little", turned(10, frame.Size()), false},
-        {"in a translucent colour", turned(0, frame.Size()), false, {1, 1, 1, 0.99f}},
-        {"under a faded parent", turned(0, frame.Size()), false, Color::White(), 0.5f},
-        {"added as light", turned(0, frame.Size()), false, Color::White(), 1, Blend::Additive},
-        {"clipped", turned(0, frame.Size()), false, Color::White(), 1, Blend::Normal, Rect{{0, 0}, {150, 320}}},
-        {"of art with clear pixels", turned(0, frame.Size()), false, Color::White(), 1, Blend::Normal, {}, &seeThrough},
-    };
-    for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.what);
-        const auto draw = [&](const SpriteRecord& cover) {
-            DrawList list;
-            list.BeginFrame(frame, frame.Size());
-            list.BeginDrawable({}, {});
-            list.AddRegion(under, {0, 0, 2, 2}, frame, Color::White());
-            list.AddRegion(m_page, {0, 0, 10, 10}, {{20, 20}, {40, 40}}, Color::White());
-            list.AddRegion(under, {0, 0, 2, 2}, {{10, 10}, {60, 60}}, Color::White());
-            DrawState state;
-            state.alpha = expected.alpha;
-            state.clip = expected.clip;
-            list.BeginDrawable({}, state);
-            list.SetBlend(expected.blend);
-            list.AddQuad(Sprite(cover), expected.corners, expected.color);
-            list.BeginDrawable({}, {});
-            list.AddRegion(under, {0, 0, 2, 2}, {{100, 100}, {120, 120}}, Color::White());
-            list.EndFrame();
-            return list;
-        };
-        const DrawList list = draw(expected.record ? *expected.record : opaque);
-        picture.Submit(list, Color::Black());
-        const std::vector<Rgba> drawn(picture.Pixels().begin(), picture.Pixels().end());
-        picture.Submit(draw(seeThrough), Color::Black());
-        EXPECT_TRUE(std::ranges::equal(picture.Pixels(), drawn));
-        if (expected.hides) {
-            EXPECT_EQ(list.Batches().size(), 2u);
-            EXPECT_THAT(list.Hidden(), ElementsAre(&under, &m_page));
-        } else {
-            EXPECT_EQ(list.Batches().size(), 5u);
-            EXPECT_TRUE(list.Hidden().empty());
-        }
-    }
+    const auto [open, nothingLeftOut, isTreeDrawn] = shot(false);
+    const auto [covered, leftOut, isTreeDrawnUnder] = shot(true);
+    EXPECT_EQ(covered, open);
+    EXPECT_EQ(nothingLeftOut, 0u);
+    EXPECT_TRUE(isTreeDrawn);
+    EXPECT_EQ(leftOut, 1u) << "the tree's page; the ball's is drawn over the cover";
+    EXPECT_FALSE(isTreeDrawnUnder);
+
+    const TempFolder folder;
+    Renderer::SaveScreenshot(Node::Root(), folder.Path() / "shot.png");
+    EXPECT_EQ(cover.Waiting(), 0u);
+    renderer.BeginScene(Node::Root(), picture);
+    EXPECT_EQ(cover.Waiting(), 1u);
+    for (int frame = 0; frame < 100 && cover.Waiting() > 0; ++frame)
+        Draw();
+    EXPECT_EQ(cover.Waiting(), 0u);
+    EXPECT_TRUE(picture.IsReady(*tree.Page()));
+    covering.SetActive(false);
+    Draw();
+    EXPECT_EQ(cover.Waiting(), 0u) << "it is not shown";
 }
 
 TEST_F(RenderTest, CameraMapsTheScreenAndHandsOverWhenItGoes) {
@@ -385,9 +365,13 @@ TEST_F(RenderTest, ScreenshotReadsBackAndAFailureIsReported) {
     const TempFolder folder;
     Square(Canvas(), "square").GetNode().At(10, kHeight - 10);
     Renderer::SaveScreenshot(Node::Root(), folder.Path() / "shot.png");
-    const Texture shot(720, 1280, folder.Path() / "shot.png");
-    EXPECT_EQ(shot.Pixels().front(), kWhite);
-    EXPECT_EQ(shot.Pixels().back(), kBlack);
+    const SdlPtr<SDL_Surface> loaded(IMG_Load((folder.Path() / "shot.png").c_str()));
+    ASSERT_TRUE(loaded);
+    const SdlPtr<SDL_Surface> shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_TRUE(shot && shot->w == 720 && shot->h == 1280);
+    const auto* pixels = static_cast<const Rgba*>(shot->pixels);
+    EXPECT_EQ(pixels[0], kWhite);
+    EXPECT_EQ(pixels[shot->pitch / 4 * 1279 + 719], kBlack);
     EXPECT_THROW(Renderer::SaveScreenshot(Node::Root(), folder.Path() / "none" / "shot.png"), std::runtime_error);
 }
 
@@ -411,54 +395,52 @@ TEST_F(RenderTest, APageThatTheNewSceneDoesNotNameIsLetGoAndReadAgainWhenDrawn) 
     const auto enter = [&](const char* scene) {
         Scenes::Load(scene);
         Step();
-        Draw();
+        renderer.BeginScene(Node::Root(), picture);
     };
+    const auto ready = [&](Sprite sprite) { return picture.IsReady(*sprite.Page()); };
 
     enter("board");
     const std::vector<Rgba> board(picture.Pixels().begin(), picture.Pixels().end());
     ASSERT_LT(std::ranges::count(board, board.front()), std::ssize(board));
-    const std::uint32_t ballLoads = ball.Page()->Loads();
-    Draw();
-    EXPECT_TRUE(ball.Page()->IsLoaded() && count.Page()->IsLoaded());
-    EXPECT_EQ(ball.Page()->Loads(), ballLoads);
-
+    EXPECT_TRUE(ready(ball) && ready(count));
     enter("map");
-    EXPECT_FALSE(ball.Page()->IsLoaded());
-    EXPECT_TRUE(tree.Page()->IsLoaded() && count.Page()->IsLoaded());
-
+    EXPECT_FALSE(ready(ball));
+    EXPECT_TRUE(ready(tree) && ready(count));
     enter("board");
-    EXPECT_EQ(ball.Page()->Loads(), ballLoads + 1);
-    EXPECT_FALSE(tree.Page()->IsLoaded());
+    EXPECT_TRUE(ready(ball));
+    EXPECT_FALSE(ready(tree));
     EXPECT_TRUE(std::ranges::equal(picture.Pixels(), board));
-
-    // A screenshot is no scene change: it lets go of nothing.
-    ASSERT_FALSE(tree.Page()->Pixels().empty());
-    const TempFolder folder;
-    Renderer::SaveScreenshot(Node::Root(), folder.Path() / "shot.png");
-    EXPECT_TRUE(tree.Page()->IsLoaded());
 }
 
-TEST_F(RenderTest, AMasksNegativeReadsOnlyItsOwnRowsOfAPageThatIsNotLoaded) {
+// A negative cut from its page's rows as they pass, on their way to a back end or alone, is the one read from the page
+// for it; the rows are read once.
+TEST_F(RenderTest, AMasksNegativeIsCutAsItsPagesRowsPass) {
     const Sprite mask = Sprite::Load("tutorial/count_2");
-    const Texture& page = *mask.Page();
-    page.Unload();
-    const std::uint32_t loads = page.Loads();
-    const Texture& negative = mask.Record().Negative();
-    EXPECT_EQ(page.Loads(), loads);
-    EXPECT_FALSE(page.IsLoaded());
+    const SpriteRecord& record = mask.Record();
+    const PixelRect& region = record.region;
+    const std::vector<Rgba> sprite = record.page->ReadRegion(region);
+    ASSERT_TRUE(std::ranges::any_of(sprite, [](const Rgba& pixel) { return pixel.back() == 255; }));
+    std::vector<Rgba> expected(sprite.size());
+    for (std::size_t i = 0; i < sprite.size(); ++i)
+        expected[i].fill(255 - sprite[i].back());
 
-    const PixelRect& region = mask.Record().region;
-    const std::span<const Rgba> whole = page.Pixels();
-    int opaque = 0;
-    for (int y = 0; y < region.height; ++y)
-        for (int x = 0; x < region.width; ++x) {
-            const std::uint8_t alpha = whole[(region.y + y) * page.Width() + region.x + x].back();
-            opaque += alpha == 255;
-            Rgba expected;
-            expected.fill(255 - alpha);
-            ASSERT_EQ(negative.Pixels()[y * region.width + x], expected) << x << ", " << y;
-        }
-    EXPECT_GT(opaque, 0);
+    for (const bool copies : {true, false}) {
+        SCOPED_TRACE(copies ? "copied" : "alone");
+        record.negative.reset();
+        SoftwareBackend other(1, 1);
+        Residency plan;
+        plan.WantNegative(record);
+        plan.WantNegative(record);
+        if (copies)
+            plan.MakeReady(*record.page, other);
+        else
+            for (int step = 0; step < 1000 && plan.Waiting() > 0; ++step)
+                plan.Work(other, std::chrono::milliseconds(1));
+        EXPECT_EQ(plan.Waiting(), 0u);
+        EXPECT_EQ(other.IsReady(*record.page), copies);
+        ASSERT_TRUE(record.negative);
+        EXPECT_TRUE(std::ranges::equal(record.negative->Pixels(), expected));
+    }
 }
 
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
@@ -466,7 +448,6 @@ TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
     const SpriteRecord* panel = atlas.Find("panel_wood");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(Sprite(*panel).HasBorders());
-    EXPECT_FALSE(panel->page->IsLoaded());
 
     const Log::Capture log;
     for (const char* name : {"ui/nothing", "nowhere/panel_wood", "panel_wood", "../art/ui/panel_wood"}) {

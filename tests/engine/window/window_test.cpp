@@ -1,12 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/atlas.h"
+#include "engine/render/cover.h"
 #include "engine/render/picture_test.h"
 #include "engine/render/renderer.h"
+#include "engine/render/soft_hole.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/text/glyph_atlas.h"
-#include "engine/text/text.h"
 #include "engine/window/gpu_backend.h"
 #include "engine/window/window.h"
 #include "support/temp_folder.h"
@@ -19,8 +19,6 @@
 #include <sstream>
 
 using namespace Engine;
-using testing::ElementsAre;
-using testing::Pair;
 
 namespace {
 
@@ -73,92 +71,160 @@ TEST_F(WindowTest, ReportsEachChangeOfFocusOnceAndQuit) {
     EXPECT_EQ(heard, "lost gained quit");
 }
 
-// Without a card the pages are drawn from memory: what a cover hides is read a page a frame while it stays, and not in
-// the frame in which the cover opens.
-TEST_F(WindowTest, WithoutACardThePagesThatACoverHidesAreReadWhileItStays) {
-    const Sprite cover = Sprite::Load("map_ui/cover");
+// Without a card the pages are copies in memory: under an opaque cover the first frame reads only the cover's, the
+// hidden ones are read within the frames' budget while it stays, and the cover holds until they are there.
+TEST_F(WindowTest, WithoutACardThePagesThatACoverHidesAreReadWhileItHolds) {
+    const Sprite sky = Sprite::Load("map_ui/cover");
     const Sprite ball = Sprite::Load("board/ball_blue");
-    ASSERT_NE(cover.Page(), ball.Page());
+    ASSERT_NE(sky.Page(), ball.Page());
+    Ref<Cover> cover;
     Scenes::Register("board", [&] {
         Node::Create("ball").Add<SpriteRenderer>(ball);
-        Node::Create("cover").SetLocalScale(100).Add<SpriteRenderer>(cover);
+        Node& covering = Node::Create("cover").SetLocalScale(100);
+        cover = covering.Add<Cover>(true, 60.0f);
+        covering.Add<SpriteRenderer>(sky);
     });
     Scenes::Load("board");
     Step();
-    ball.Page()->Unload();
+    RenderBackend& backend = window->Backend();
     Renderer renderer;
-    EXPECT_TRUE(renderer.PrepareScene(Node::Root(), window->Backend()));
-    EXPECT_TRUE(cover.Page()->IsLoaded());
-    renderer.Draw(Node::Root(), window->Backend());
-    EXPECT_FALSE(ball.Page()->IsLoaded());
-    renderer.Draw(Node::Root(), window->Backend());
-    EXPECT_TRUE(ball.Page()->IsLoaded());
+    renderer.BeginScene(Node::Root(), backend);
+    EXPECT_TRUE(backend.IsReady(*sky.Page()));
+    EXPECT_FALSE(backend.IsReady(*ball.Page()));
+    EXPECT_EQ(cover->Waiting(), 1u);
+    EXPECT_FALSE(UntilCoversMayOpen().await_ready());
+    int frames = 0;
+    for (; frames < 200 && !backend.IsReady(*ball.Page()); ++frames)
+        renderer.Draw(Node::Root(), backend);
+    EXPECT_GT(frames, 1) << "a page is more than a frame's work";
+    EXPECT_TRUE(backend.IsReady(*ball.Page()));
+    renderer.Draw(Node::Root(), backend);
+    EXPECT_TRUE(UntilCoversMayOpen().await_ready());
 }
+
+Routine OpenWhenItMay(bool* opened) {
+    co_await UntilCoversMayOpen{};
+    *opened = true;
+}
+
+// Holds until the pages are there, or for the longest hold of a cover that waits, in time that no time scale slows.
+TEST_F(WindowTest, ACoverHoldsNoLongerThanItsLongestHold) {
+    Cover& cover = Node::Create("cover").Add<Cover>(true, 0.25f);
+    auto& waiter = Node::Create("waiter").Add<SpriteRenderer>();
+    Step();
+    cover.Tell(3);
+    bool opened = false;
+    waiter.StartRoutine(OpenWhenItMay(&opened));
+    Wait(0.2f);
+    EXPECT_FALSE(opened);
+    Wait(0.1f);
+    EXPECT_TRUE(opened);
+}
+
+// Records what a back end is asked to do with pages, a frame at a time.
+struct Recorder : RenderBackend {
+    explicit Recorder(RenderBackend& inner) : inner(inner) {}
+    Vec2 FrameSize() const override { return inner.FrameSize(); }
+    void Submit(const DrawList& list, Color background) override {
+        frames.push_back(std::exchange(current, {}));
+        inner.Submit(list, background);
+    }
+    bool IsReady(const Texture& page) const override { return inner.IsReady(page); }
+    void BeginCopy(const Texture& page) override {
+        current.push_back('B');
+        inner.BeginCopy(page);
+    }
+    void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override {
+        current.push_back('r');
+        inner.CopyRows(page, y, rows, pixels);
+    }
+    void EndCopy(const Texture& page) override {
+        current.push_back('E');
+        inner.EndCopy(page);
+    }
+    void Release(const Texture& page) override { inner.Release(page); }
+
+    RenderBackend& inner;
+    // What was done before each frame was shown: 'B' to begin a copy, 'r' for rows, 'E' to end it.
+    std::vector<std::string> frames;
+    std::string current;
+};
 
 // The graphics card's back end on SDL's own software renderer, which draws into a picture in memory.
 class GpuBackendTest : public PictureTest {
 protected:
+    Rgba Shown(int x, int y) const {
+        return static_cast<const Rgba*>(surface->pixels)[(kHeight - 1 - y) * surface->pitch / 4 + x];
+    }
+
     SdlPtr<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)};
-    GpuBackend gpu{SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get())), Screen::Size()};
+    GpuBackend gpu = [this] {
+        SdlPtr<SDL_Renderer> software(SDL_CreateSoftwareRenderer(surface.get()));
+        const GpuBackend::Abilities abilities = GpuBackend::Abilities::Of(*software);
+        return GpuBackend(std::move(software), Screen::Size(), abilities);
+    }();
 };
 
-TEST_F(GpuBackendTest, AnUploadedPageGivesUpItsPixelsUntilAScreenshotReadsThemAgain) {
-    const Sprite ball = Sprite::Load("board/ball_blue");
-    const Texture& page = *ball.Page();
-    Node::Create("ball").At(90, 160).Add<SpriteRenderer>(ball).SetSize({120, 120});
-    // Written in memory, it has no file to be read again from.
-    Texture written(2, 2);
-    written.Write({0, 0, 2, 2}, std::vector(4, kRed));
-    const SpriteRecord dot{"dot", &written, {0, 0, 2, 2}, {2, 2}, {1, 1}, {}, false, nullptr};
-    Node::Create("dot").At(20, 20).Add<SpriteRenderer>(Sprite(dot)).SetSize({10, 10});
-
-    Draw();
-    const std::vector<Rgba> before(picture.Pixels().begin(), picture.Pixels().end());
-    ASSERT_LT(std::ranges::count(before, before.front()), std::ssize(before));
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_TRUE(gpu.HasUploaded(page) && gpu.HasUploaded(written));
-    EXPECT_FALSE(page.IsLoaded());
-    EXPECT_TRUE(written.IsLoaded());
-
-    const std::uint32_t loads = page.Loads();
-    Draw();
-    EXPECT_EQ(page.Loads(), loads + 1);
-    EXPECT_TRUE(std::ranges::equal(picture.Pixels(), before));
-
-    // At a change of scene the card lets go of a page that nothing names.
-    Scenes::Register("empty", [] {});
-    Scenes::Load("empty");
-    Step();
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_FALSE(gpu.HasUploaded(page));
-    EXPECT_FALSE(page.IsLoaded());
+TEST_F(GpuBackendTest, SdlsOwnRendererGetsNoHalfSizeLevel) {
+    EXPECT_FALSE(gpu.GetAbilities().halfSizeLevel);
 }
 
-// A mask's negative that was asked for early is cut from the pixels of its page's upload, which are read only once.
-TEST_F(GpuBackendTest, ANegativeAskedForEarlyIsCutAsItsPageIsUploaded) {
-    const Sprite mask = Sprite::Load("tutorial/count_3");
-    const SpriteRecord& record = mask.Record();
-    const Texture& page = *mask.Page();
-    record.negative.reset();
-    page.Unload();
-    record.CutNegativeEarly();
-    ASSERT_FALSE(record.negative);
-    const std::uint32_t loads = page.Loads();
-    Node::Create("count").At(90, 160).Add<SpriteRenderer>(mask).SetSize({120, 120});
-    renderer.Draw(Node::Root(), gpu);
-    ASSERT_TRUE(gpu.HasUploaded(page) && record.negative);
-    EXPECT_EQ(page.Loads(), loads + 1);
-
-    const std::vector<Rgba> sprite = page.ReadRegion(record.region);
-    ASSERT_TRUE(std::ranges::any_of(sprite, [](const Rgba& pixel) { return pixel.back() == 255; }));
-    for (std::size_t i = 0; i < sprite.size(); ++i) {
-        Rgba expected;
-        expected.fill(255 - sprite[i].back());
-        ASSERT_EQ(record.negative->Pixels()[i], expected) << i;
-    }
+// Known by its serial, a texture written in memory where a freed one lay, with as many writes, is sent afresh.
+TEST_F(GpuBackendTest, ATextureMadeWhereAFreedOneLayIsSentAfresh) {
+    std::optional<Texture> dot;
+    Node& node = Canvas().AddChild("dot").At(90, 160).Sized(40, 40);
+    const auto show = [&](Rgba color) {
+        dot.emplace(2, 2);
+        dot->Write({0, 0, 2, 2}, std::vector(4, color));
+        const SpriteRecord record{"dot", &*dot, {0, 0, 2, 2}, {2, 2}, {1, 1}, {}, nullptr};
+        auto& image = node.Add<SpriteRenderer>(Sprite(record));
+        image.SetSize({40, 40});
+        renderer.Draw(Node::Root(), gpu);
+        image.DestroyComponent();
+        Step();
+        return Shown(90, 160);
+    };
+    EXPECT_EQ(show(kRed), kRed);
+    EXPECT_EQ(show(kGreen), kGreen);
 }
 
-TEST_F(GpuBackendTest, WhatANewSceneShowsIsUploadedBeforeItIsFirstDrawnAndOnlyOnce) {
+// A texture written in memory keeps its pixels and sends the card only the regions written since it was last drawn:
+// the card's copy then shows what memory holds, with cells written beside others.
+TEST_F(GpuBackendTest, AWrittenTextureSendsWhatChangedAndTheCardShowsWhatMemoryHolds) {
+    Texture page(kWidth, kHeight);
+    page.Write({0, 0, kWidth, kHeight}, std::vector(static_cast<std::size_t>(kWidth) * kHeight, kBlack));
+    const SpriteRecord record{"page", &page, {0, 0, kWidth, kHeight}, {kWidth, kHeight}, {0, 0}, {}, nullptr};
+    Canvas().AddChild("page").Add<SpriteRenderer>(Sprite(record));
+    const auto write = [&](const PixelRect& cell, Rgba color) {
+        page.Write(cell, std::vector(static_cast<std::size_t>(cell.width) * cell.height, color));
+    };
+    // Against a card that is sent the whole texture afresh.
+    const auto matches = [&] {
+        renderer.Draw(Node::Root(), gpu);
+        const SdlPtr<SDL_Surface> other(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        GpuBackend whole(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(other.get())), Screen::Size(), {});
+        Renderer().Draw(Node::Root(), whole);
+        return std::equal(static_cast<const Rgba*>(surface->pixels),
+                          static_cast<const Rgba*>(surface->pixels) + kWidth * kHeight,
+                          static_cast<const Rgba*>(other->pixels));
+    };
+    write({2, 3, 10, 7}, kRed);
+    EXPECT_TRUE(matches());
+    // On rows of the first cell but beside it, so rows sent from the cells alone would clear it on the card.
+    write({20, 5, 8, 8}, kGreen);
+    write({0, 40, kWidth, 3}, kBlue);
+    write({22, 6, 2, 2}, kWhite);
+    EXPECT_TRUE(matches());
+    EXPECT_EQ(page.Pixels()[6 * kWidth + 22], kWhite) << "kept in memory";
+    // More writes than the texture tells apart go as the whole texture.
+    for (int i = 0; i < 1100; ++i)
+        write({i % kWidth, 100 + i / kWidth, 1, 1}, i % 2 ? kRed : kGreen);
+    EXPECT_TRUE(matches());
+}
+
+// What a new scene's first frame shows is made ready before it is drawn, once; a page that the next scene does not
+// name is let go, and one that it names but hides is kept and not read.
+TEST_F(GpuBackendTest, AScenesFirstFrameHasItsPagesAndThoseNamedNoMoreAreLetGo) {
     camera.GetNode().KeepAcrossScenes();
     const Sprite ball = Sprite::Load("board/ball_blue");
     const Sprite tree = Sprite::Load("map/apple_tree");
@@ -169,115 +235,125 @@ TEST_F(GpuBackendTest, WhatANewSceneShowsIsUploadedBeforeItIsFirstDrawnAndOnlyOn
         Node::Create("count").SetActive(false).Add<SpriteRenderer>(count).SetSize({120, 120});
     });
     Scenes::Register("map", [&] { Node::Create("tree").Add<SpriteRenderer>(tree).SetSize({120, 120}); });
+    Recorder recorder(gpu);
 
     Scenes::Load("map");
     Step();
-    renderer.Draw(Node::Root(), gpu);
-    ASSERT_TRUE(gpu.HasUploaded(*tree.Page()));
-
+    renderer.BeginScene(Node::Root(), recorder);
+    ASSERT_TRUE(gpu.IsReady(*tree.Page()));
     Scenes::Load("board");
     Step();
-    const std::uint32_t loads = ball.Page()->Loads();
-    EXPECT_TRUE(renderer.PrepareScene(Node::Root(), gpu));
-    EXPECT_TRUE(gpu.HasUploaded(*ball.Page()));
-    EXPECT_EQ(ball.Page()->Loads(), loads + 1);
-    // A hidden sprite's page is kept in memory if it is there, but is read only when it is shown.
-    EXPECT_FALSE(gpu.HasUploaded(*count.Page()) || gpu.HasUploaded(*tree.Page()));
-    EXPECT_FALSE(renderer.PrepareScene(Node::Root(), gpu));
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_EQ(ball.Page()->Loads(), loads + 1);
+    recorder.frames.clear();
+    renderer.BeginScene(Node::Root(), recorder);
+    renderer.Draw(Node::Root(), recorder);
+    EXPECT_TRUE(gpu.IsReady(*ball.Page()));
+    EXPECT_FALSE(gpu.HasCopy(*count.Page()) || gpu.HasCopy(*tree.Page()));
+    ASSERT_EQ(recorder.frames.size(), 2u);
+    EXPECT_EQ(recorder.frames[0].front(), 'B');
+    EXPECT_EQ(recorder.frames[0].back(), 'E');
+    EXPECT_EQ(recorder.frames[1], "");
 }
 
-// Under the cover that hides a level while it is built, its pages are made on the card and filled a step a frame, so
-// that the frame in which the cover opens has them all and no frame does more than a step.
-TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyAStepAFrameWhileItStays) {
-    camera.GetNode().KeepAcrossScenes();
-    const Sprite cover = Sprite::Load("map_ui/cover");
+// Under an opaque cover, the pages that it hides are made ready within the budget of each frame: a copy's room in a
+// frame of its own, as that can take a frame's time, and its rows a few bands a frame. The frame in which it opens has
+// them all.
+TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyWithinEachFramesBudget) {
+    const Sprite sky = Sprite::Load("map_ui/cover");
     const Sprite ball = Sprite::Load("board/ball_blue");
     const Sprite tree = Sprite::Load("map/apple_tree");
-    ASSERT_TRUE(cover.Record().isOpaque);
-    ASSERT_TRUE(cover.Page() != ball.Page() && cover.Page() != tree.Page() && ball.Page() != tree.Page());
-    Ref<Node> covering;
-    Scenes::Register("board", [&] {
-        Node::Create("ball").Add<SpriteRenderer>(ball).SetSize({120, 120});
-        Node::Create("tree").Add<SpriteRenderer>(tree).SetSize({120, 120});
-        covering = Node::Create("cover").At(kWidth / 2, kHeight / 2).SetDepth(-1);
-        covering->Add<SpriteRenderer>(cover).SetSize({kWidth + 2, kHeight + 2});
-    });
-    Scenes::Load("board");
-    Step();
-    const std::vector<const Texture*> hidden{ball.Page(), tree.Page()};
-    const auto ready = [&] { return std::ranges::count_if(hidden, [&](auto* page) { return gpu.IsPrepared(*page); }); };
-    const auto made = [&] { return std::ranges::count_if(hidden, [&](auto* page) { return gpu.HasUploaded(*page); }); };
+    ASSERT_TRUE(sky.Page() != ball.Page() && sky.Page() != tree.Page() && ball.Page() != tree.Page());
+    Node::Create("ball").Add<SpriteRenderer>(ball).SetSize({120, 120});
+    Node::Create("tree").Add<SpriteRenderer>(tree).SetSize({120, 120});
+    Node& covering = Node::Create("cover").At(kWidth / 2, kHeight / 2).SetDepth(-1);
+    covering.Add<Cover>(true, 1.0f);
+    covering.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
+    Recorder recorder(gpu);
 
-    EXPECT_TRUE(renderer.PrepareScene(Node::Root(), gpu));
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_TRUE(gpu.IsPrepared(*cover.Page()));
-    EXPECT_EQ(made(), 0) << "the scene's first frame does enough";
-    std::vector<std::pair<long, long>> steps;
-    for (int frame = 0; frame < 5; ++frame) {
-        renderer.Draw(Node::Root(), gpu);
-        steps.emplace_back(made(), ready());
+    renderer.BeginScene(Node::Root(), recorder);
+    EXPECT_TRUE(gpu.IsReady(*sky.Page()));
+    EXPECT_FALSE(gpu.HasCopy(*ball.Page()) || gpu.HasCopy(*tree.Page()));
+    EXPECT_EQ(renderer.Plan().Waiting(), 2u);
+    recorder.frames.clear();
+    for (int frame = 0; frame < 500 && renderer.Plan().Waiting() > 0; ++frame)
+        renderer.Draw(Node::Root(), recorder);
+    ASSERT_EQ(renderer.Plan().Waiting(), 0u);
+    EXPECT_TRUE(gpu.IsReady(*ball.Page()) && gpu.IsReady(*tree.Page()));
+    int begun = 0;
+    for (const std::string& steps : recorder.frames) {
+        SCOPED_TRACE(steps);
+        begun += steps == "B";
+        EXPECT_TRUE(steps == "B" || std::ranges::count(steps, 'B') == 0);
     }
-    EXPECT_THAT(steps, ElementsAre(Pair(1, 0), Pair(1, 1), Pair(2, 1), Pair(2, 2), Pair(2, 2)));
+    EXPECT_EQ(begun, 2);
+    EXPECT_GT(recorder.frames.size(), 4u);
 
-    const std::uint32_t loads = ball.Page()->Loads() + tree.Page()->Loads();
-    covering->SetActive(false);
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_EQ(ball.Page()->Loads() + tree.Page()->Loads(), loads);
+    recorder.frames.clear();
+    covering.SetActive(false);
+    renderer.Draw(Node::Root(), recorder);
+    EXPECT_EQ(recorder.frames, std::vector<std::string>{""});
 }
 
-// Under a cover that is up already, the frame after the first hands back the memory of the pages let go, and the steps
-// wait for the frame after that, so that no frame does both.
-TEST_F(GpuBackendTest, UnderACoverThatIsUpTheStepsWaitAFrameForTheMemoryLetGo) {
-    camera.GetNode().KeepAcrossScenes();
-    const Sprite cover = Sprite::Load("map_ui/cover");
-    const Sprite ball = Sprite::Load("board/ball_blue");
-    const Sprite tree = Sprite::Load("map/apple_tree");
-    ASSERT_TRUE(cover.Page() != ball.Page() && cover.Page() != tree.Page() && ball.Page() != tree.Page());
-    const auto covered = [&](Sprite under) {
-        Node::Create("under").Add<SpriteRenderer>(under).SetSize({120, 120});
-        Node::Create("cover").At(kWidth / 2, kHeight / 2).Add<SpriteRenderer>(cover).SetSize({kWidth + 2, kHeight + 2});
-    };
-    Scenes::Register("map", [&] { covered(tree); });
-    Scenes::Register("board", [&] { covered(ball); });
-    Scenes::Load("map");
-    Step();
-    renderer.Draw(Node::Root(), gpu);
-    for (int frame = 0; frame < 2; ++frame)
-        renderer.Draw(Node::Root(), gpu);
-    ASSERT_TRUE(gpu.IsPrepared(*tree.Page()));
+// A mask's negative is cut from its page's rows as they pass to the card, which are read only once.
+TEST_F(GpuBackendTest, ANegativeIsCutAsItsPageGoesToTheCard) {
+    const Sprite mask = Sprite::Load("tutorial/count_3");
+    const SpriteRecord& record = mask.Record();
+    record.negative.reset();
+    Node::Create("count").At(90, 160).Add<SpriteRenderer>(mask).SetSize({120, 120});
+    Node::Create("lesson").SetActive(false).Add<SoftHole>().SetMask(mask);
+    Recorder recorder(gpu);
+    renderer.BeginScene(Node::Root(), recorder);
+    ASSERT_TRUE(record.negative);
+    EXPECT_EQ(std::ranges::count(recorder.frames.front(), 'B'), 1);
+    EXPECT_EQ(renderer.Plan().Waiting(), 0u);
 
-    Scenes::Load("board");
-    Step();
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_FALSE(gpu.HasUploaded(*tree.Page()));
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_FALSE(gpu.HasUploaded(*ball.Page()));
-    renderer.Draw(Node::Root(), gpu);
-    EXPECT_TRUE(gpu.HasUploaded(*ball.Page()));
+    const std::vector<Rgba> sprite = record.page->ReadRegion(record.region);
+    for (std::size_t i = 0; i < sprite.size(); ++i) {
+        Rgba expected;
+        expected.fill(255 - sprite[i].back());
+        ASSERT_EQ(record.negative->Pixels()[i], expected) << i;
+    }
 }
 
 // A page whose file has gone by the time the card needs it again is drawn clear, with one error that names the file.
-TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenUploadedAgain) {
+TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenMadeAgain) {
     const TempFolder folder;
     const Texture& shipped = *Sprite::Load("board/ball_blue").Page();
     const std::filesystem::path file = folder.Path() / shipped.File().filename();
     std::filesystem::copy_file(shipped.File(), file);
     const Texture page(shipped.Width(), shipped.Height(), file);
-    const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}, false, nullptr};
+    const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}, nullptr};
     Node::Create("dot").At(20, 20).Add<SpriteRenderer>(Sprite(dot)).SetSize({10, 10});
     renderer.Draw(Node::Root(), gpu);
-    ASSERT_TRUE(gpu.HasUploaded(page));
+    ASSERT_TRUE(gpu.IsReady(page));
 
     std::filesystem::remove(file);
     gpu.Release(page);
     const Log::Capture errors;
     renderer.Draw(Node::Root(), gpu);
-    EXPECT_TRUE(gpu.HasUploaded(page));
-    EXPECT_FALSE(page.IsLoaded());
+    EXPECT_TRUE(gpu.IsReady(page));
     ASSERT_EQ(errors.Lines().size(), 1u);
     EXPECT_TRUE(errors.Contains(file.string()));
+}
+
+// Whether a page gets a half-size level: only on a card, where SDL draws through OpenGL.
+TEST(GpuAbilities, AHalfSizeLevelOnlyWhereOpenGlRunsOnACard) {
+    const struct {
+        const char* renderer;
+        const char* rasteriser;
+        bool halfSizeLevel;
+    } cases[] = {
+        {"opengl", "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", true},
+        {"opengl", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", true},
+        {"opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"opengl", "softpipe", false},
+        {"opengl", "", false},
+        {"opengles2", "Mali-G78", false},
+        {"software", "", false},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(GpuBackend::Abilities::Of(expected.renderer, expected.rasteriser).halfSizeLevel,
+                  expected.halfSizeLevel)
+            << expected.renderer << ", " << expected.rasteriser;
 }
 
 // The graphics card's back end where SDL draws through OpenGL, here on SDL's display in memory with OpenGL drawn by the
@@ -293,8 +369,10 @@ protected:
         SdlPtr<SDL_Renderer> renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)
                                              : nullptr);
         SDL_RendererInfo info{};
-        if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl")
-            gpu.emplace(std::move(renderer), Screen::Size());
+        if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl") {
+            chosen = GpuBackend::Abilities::Of(*renderer);
+            gpu.emplace(std::move(renderer), Screen::Size(), chosen);
+        }
     }
     ~OpenGlBackendTest() override {
         gpu.reset();
@@ -320,159 +398,30 @@ protected:
 
     bool isVideoUp = false;
     SdlPtr<SDL_Window> window;
+    GpuBackend::Abilities chosen;
     std::optional<GpuBackend> gpu;
 };
 
-TEST_F(OpenGlBackendTest, AWrittenTextureHoldsOnlyWhatTheCardHasNotTakenAndGetsAllBackExactly) {
-    constexpr int kSide = 64;
-    Texture page(kSide, kSide);
-    std::vector<Rgba> expected(kSide * kSide);
-    const auto write = [&](const PixelRect& cell, Rgba color) {
-        page.Write(cell, std::vector(static_cast<std::size_t>(cell.width) * cell.height, color));
-        for (int y = cell.y; y < cell.y + cell.height; ++y)
-            std::fill_n(expected.begin() + y * kSide + cell.x, cell.width, color);
-    };
-    write({2, 3, 10, 7}, kRed);
-    gpu->Prepare(page);
-    EXPECT_FALSE(page.IsLoaded());
-    EXPECT_EQ(page.Keeper(), &*gpu);
-    EXPECT_TRUE(std::ranges::equal(page.ReadRegion({0, 0, kSide, kSide}), expected));
-    EXPECT_FALSE(page.IsLoaded()) << "read for that alone";
+// On this path, OpenGL drawn by the processor, the abilities are those that its names choose; a half-size level asked
+// for anyway is made without an error from the card.
+TEST_F(OpenGlBackendTest, TheChosenAbilitiesHoldOnThisPathAndAHalfSizeLevelCanBeMade) {
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto getError = reinterpret_cast<decltype(&glGetError)>(SDL_GL_GetProcAddress("glGetError"));
+    ASSERT_TRUE(getString && getError);
+    const auto* rasteriser = reinterpret_cast<const char*>(getString(GL_RENDERER));
+    ASSERT_TRUE(rasteriser);
+    EXPECT_EQ(chosen.halfSizeLevel, GpuBackend::Abilities::Of("opengl", rasteriser).halfSizeLevel);
 
-    // On rows of the first cell but beside it, so rows sent whole from what is pending would clear it on the card.
-    write({20, 5, 8, 8}, kGreen);
-    write({0, 40, kSide, 3}, {10, 20, 30, 40});
-    write({22, 6, 2, 2}, kBlue);
-    EXPECT_EQ(page.Pending().size(), 3u);
-    gpu->Prepare(page);
-    EXPECT_TRUE(page.Pending().empty());
-    EXPECT_FALSE(page.IsLoaded());
-    EXPECT_TRUE(std::ranges::equal(page.Pixels(), expected));
-    // Read again, the pixels stay for whoever asked until the card has taken what is written next.
-    write({30, 30, 4, 4}, kWhite);
-    EXPECT_TRUE(page.IsLoaded());
-    gpu->Prepare(page);
-    EXPECT_FALSE(page.IsLoaded());
-
-    {
-        Texture gone(8, 8);
-        gone.Write({0, 0, 8, 8}, std::vector(64, kRed));
-        gpu->Prepare(gone);
-        ASSERT_EQ(gone.Keeper(), &*gpu);
-    }
-    // A texture that goes first is forgotten; a back end that goes first hands back what it keeps.
-    EXPECT_TRUE(gpu->HasUploaded(page));
-    write({50, 50, 3, 3}, kGreen);
+    const Sprite ball = Sprite::Load("board/ball_blue");
+    Canvas().AddChild("ball").At(90, 160).Add<SpriteRenderer>(ball).SetSize({17, 17});
     gpu.reset();
-    EXPECT_EQ(page.Keeper(), nullptr);
-    EXPECT_TRUE(page.IsLoaded());
-    EXPECT_TRUE(std::ranges::equal(page.Pixels(), expected));
-}
-
-TEST_F(OpenGlBackendTest, AScreenshotOfTextIsTheSameBeforeAndAfterTheCardTakesItsPage) {
-    // Keeps the textures of the last frame.
-    struct Recorder : NullBackend {
-        void Submit(const DrawList& list, Color background) override {
-            NullBackend::Submit(list, background);
-            textures.clear();
-            for (const Batch& batch : list.Batches())
-                textures.push_back(batch.texture);
-        }
-        std::vector<const Texture*> textures;
-    };
-    const TempFolder folder;
-    const auto shot = [&](const std::string& name) {
-        Renderer::SaveScreenshot(Node::Root(), folder.Path() / name);
-        std::ostringstream bytes;
-        bytes << std::ifstream(folder.Path() / name, std::ios::binary).rdbuf();
-        return bytes.str();
-    };
-    Node& canvas = Canvas();
-    canvas.AddChild("title").At(90, 200).Sized(170, 80).Add<Text>("Flumo Rescue!", 37).SetOutline({0, 0, 0}, 3);
-    canvas.AddChild("count").At(90, 100).Sized(170, 80).Add<Text>("x 1,234", 41);
-    const std::string before = shot("before.png");
-    Recorder recorder;
-    renderer.Draw(Node::Root(), recorder);
-    ASSERT_EQ(recorder.textures.size(), 1u);
-    const Texture& page = *recorder.textures.front();
-
-    renderer.Draw(Node::Root(), *gpu);
-    ASSERT_FALSE(page.IsLoaded());
-    EXPECT_EQ(shot("after.png"), before);
-    renderer.Draw(Node::Root(), *gpu);
-    EXPECT_FALSE(page.IsLoaded()) << "given up again once drawn";
-}
-
-// When the atlas starts afresh its pages are written over; the card's copies must hold the new glyphs and keep the
-// old ones wherever nothing was written, just as the pages in memory do.
-// Writes that wait for the card are held only up to the size of the texture; and a card that has lost its copy says
-// so when it is read back, rather than handing back nothing as pixels.
-TEST_F(OpenGlBackendTest, WritesWaitingForTheCardAreBoundedAndALostCopyIsReportedWhenRead) {
-    constexpr int kSide = 32;
-    Texture page(kSide, kSide);
-    page.Write({0, 0, 1, 1}, std::vector(1, kRed));
-    gpu->Prepare(page);
-    ASSERT_EQ(page.Keeper(), &*gpu);
-    for (int i = 0; i < 100; ++i)
-        page.Write({0, 0, kSide, kSide / 2}, std::vector(kSide * kSide / 2, i % 2 ? kGreen : kBlue));
-    std::size_t pending = 0;
-    for (const Texture::Written& written : page.Pending())
-        pending += written.pixels.size();
-    EXPECT_LE(pending, static_cast<std::size_t>(kSide * kSide));
-    std::vector<Rgba> expected(kSide * kSide, Rgba{});
-    std::fill_n(expected.begin(), kSide * kSide / 2, kGreen);
-    EXPECT_TRUE(std::ranges::equal(page.ReadRegion({0, 0, kSide, kSide}), expected));
-    gpu->Prepare(page);
-    ASSERT_FALSE(page.IsLoaded());
-    EXPECT_TRUE(std::ranges::equal(page.ReadRegion({0, 0, kSide, kSide}), expected));
-
-    // As a lost device would leave it: every texture of the context gone.
-    const auto isTexture = reinterpret_cast<decltype(&glIsTexture)>(SDL_GL_GetProcAddress("glIsTexture"));
-    const auto deleteTextures =
-        reinterpret_cast<decltype(&glDeleteTextures)>(SDL_GL_GetProcAddress("glDeleteTextures"));
-    ASSERT_TRUE(isTexture && deleteTextures);
-    constexpr GLuint kNamesLookedAt = 256;
-    for (GLuint name = 1; name < kNamesLookedAt; ++name)
-        if (isTexture(name))
-            deleteTextures(1, &name);
-    const Log::Capture errors;
-    EXPECT_FALSE(std::ranges::equal(page.Pixels(), expected));
-    EXPECT_TRUE(errors.Contains("Cannot read back"));
-}
-
-TEST_F(OpenGlBackendTest, GlyphPagesStartedAfreshMatchOnTheCardWhatTheyHoldInMemory) {
-    GlyphAtlas onCard;
-    GlyphAtlas inMemory;
-    std::vector<const Texture*> cardPages;
-    std::vector<const Texture*> memoryPages;
-    const auto drawFrame = [&](std::uint64_t frame, std::uint32_t firstGlyph) {
-        onCard.UseInFrame(frame);
-        inMemory.UseInFrame(frame);
-        for (std::uint32_t glyph = firstGlyph; glyph < firstGlyph + 150; ++glyph) {
-            const GlyphAtlas::Key key{&Font::Body().Face(), glyph, 224, 0};
-            const Texture* cardPage = onCard.Find(key).page;
-            const Texture* memoryPage = inMemory.Find(key).page;
-            if (cardPage && std::ranges::find(cardPages, cardPage) == cardPages.end()) {
-                cardPages.push_back(cardPage);
-                memoryPages.push_back(memoryPage);
-            }
-            // The card takes them a few at a time, as frames would.
-            if (glyph % 40 == 0)
-                for (const Texture* page : cardPages)
-                    gpu->Prepare(*page);
-        }
-        for (const Texture* page : cardPages)
-            gpu->Prepare(*page);
-    };
-    drawFrame(1, 2000);
-    drawFrame(2, 2300);
-    drawFrame(3, 2000);
-    ASSERT_EQ(onCard.Generation(), 1);
-    ASSERT_GE(cardPages.size(), 2u);
-    for (std::size_t page = 0; page < cardPages.size(); ++page) {
-        EXPECT_FALSE(cardPages[page]->IsLoaded());
-        EXPECT_TRUE(std::ranges::equal(cardPages[page]->Pixels(), memoryPages[page]->Pixels())) << page;
+    GpuBackend levelled(SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)),
+                        Screen::Size(), {.halfSizeLevel = true});
+    while (getError() != GL_NO_ERROR) {
     }
+    renderer.BeginScene(Node::Root(), levelled);
+    EXPECT_TRUE(levelled.IsReady(*ball.Page()));
+    EXPECT_EQ(getError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 } // namespace

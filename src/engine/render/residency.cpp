@@ -1,0 +1,125 @@
+#include "engine/render/residency.h"
+
+#include "engine/core/memory.h"
+#include "engine/render/atlas.h"
+#include "engine/render/render_backend.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+
+void Residency::LetGoAllBut(std::span<const Texture* const> named, RenderBackend& backend) {
+    std::vector<const Texture*> kept(named.begin(), named.end());
+    std::ranges::sort(kept);
+    const auto isKept = [&](const Texture* page) { return std::ranges::binary_search(kept, page); };
+    std::erase_if(m_jobs, [&](const Job& job) { return !isKept(&job.reader.Page()); });
+    std::erase_if(m_negatives, [&](const Negative& wanted) { return !isKept(wanted.mask->page); });
+    Atlas::ForEachPage([&](const Texture& page) {
+        if (!isKept(&page))
+            backend.Release(page);
+    });
+    m_hasLetGo = true;
+}
+
+std::deque<Residency::Job>::iterator Residency::JobFor(const Texture& page) {
+    return std::ranges::find(m_jobs, &page, [](const Job& job) { return &job.reader.Page(); });
+}
+
+void Residency::Want(const Texture& page, const RenderBackend& backend) {
+    if (backend.IsReady(page))
+        return;
+    const auto job = JobFor(page);
+    if (job == m_jobs.end())
+        m_jobs.push_back({PageReader(page), true});
+    else if (!job->copies)
+        // Rows that have passed only for negatives have gone: the copy starts from the top.
+        *job = {PageReader(page), true};
+}
+
+void Residency::WantNegative(const SpriteRecord& mask) {
+    if (mask.negative || std::ranges::find(m_negatives, &mask, &Negative::mask) != m_negatives.end())
+        return;
+    if (!mask.page->IsFromFile()) {
+        mask.Negative();
+        return;
+    }
+    m_negatives.push_back({&mask, std::vector<Rgba>(static_cast<std::size_t>(mask.region.width) * mask.region.height)});
+    if (JobFor(*mask.page) == m_jobs.end())
+        m_jobs.push_back({PageReader(*mask.page), false});
+}
+
+void Residency::MakeReady(const Texture& page, RenderBackend& backend) {
+    if (backend.IsReady(page))
+        return;
+    Want(page, backend);
+    const auto job = JobFor(page);
+    while (!Step(*job, backend)) {
+    }
+    m_jobs.erase(job);
+}
+
+void Residency::Work(RenderBackend& backend, Duration budget) {
+    // The C library keeps freed blocks for later, which for a page means that the process goes on holding all of it.
+    if (std::exchange(m_hasLetGo, false)) {
+        ReturnFreedMemory();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (bool isFirst = true; !m_jobs.empty() && std::chrono::steady_clock::now() - start < budget; isFirst = false) {
+        Job& job = m_jobs.front();
+        const bool begins = job.copies && !job.isBegun;
+        if (begins && !isFirst)
+            return;
+        if (Step(job, backend))
+            m_jobs.pop_front();
+        if (begins)
+            return;
+    }
+}
+
+bool Residency::Step(Job& job, RenderBackend& backend) {
+    const Texture& page = job.reader.Page();
+    if (job.copies && !job.isBegun) {
+        backend.BeginCopy(page);
+        job.isBegun = true;
+        return false;
+    }
+    const int y = job.reader.NextRow();
+    const int rows = std::min(job.reader.BandRows(), page.Height() - y);
+    m_band.resize(static_cast<std::size_t>(rows) * page.Width());
+    job.reader.Read(rows, m_band.data());
+    if (job.copies)
+        backend.CopyRows(page, y, rows, m_band.data());
+    PassBy(page, y, rows, m_band.data());
+    if (job.copies ? !job.reader.IsAtEnd() : NeedsRows(job))
+        return false;
+    if (job.copies)
+        backend.EndCopy(page);
+    return true;
+}
+
+bool Residency::NeedsRows(const Job& job) const {
+    return std::ranges::any_of(m_negatives,
+                               [&](const Negative& wanted) { return wanted.mask->page == &job.reader.Page(); });
+}
+
+void Residency::PassBy(const Texture& page, int y, int rows, const Rgba* pixels) {
+    std::erase_if(m_negatives, [&](Negative& wanted) {
+        const SpriteRecord& mask = *wanted.mask;
+        if (mask.page != &page)
+            return false;
+        if (mask.negative)
+            return true;
+        const PixelRect& region = mask.region;
+        for (int row = std::max(y, region.y); row < std::min(y + rows, region.y + region.height); ++row)
+            std::copy_n(pixels + static_cast<std::ptrdiff_t>(row - y) * page.Width() + region.x, region.width,
+                        wanted.pixels.begin() + static_cast<std::ptrdiff_t>(row - region.y) * region.width);
+        if (y + rows < region.y + region.height)
+            return false;
+        mask.MakeNegative(std::move(wanted.pixels));
+        return true;
+    });
+}
+
+} // namespace Engine

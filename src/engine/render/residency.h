@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/page_file.h"
+
+#include <chrono>
+#include <deque>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class RenderBackend;
+struct SpriteRecord;
+
+// The plan of which pages of art a back end holds, and the work of bringing them there: the one reader of pages at
+// run time. At a change of scene the pages that no node names are let go, and the memory that frees is handed back to
+// the system in the next step of work; the pages that a frame draws are made ready at once, and those wanted later
+// (behind a cover) a step at a time, within a budget for each frame. A page's rows pass on their way to the back end
+// by the masks of that page whose negatives are wanted, which are cut from them.
+class Residency {
+public:
+    using Duration = std::chrono::steady_clock::duration;
+
+    // Lets go of every page of an atlas that `named` lacks, in the back end and in the plan.
+    void LetGoAllBut(std::span<const Texture* const> named, RenderBackend& backend);
+    // Adds the page to what is made ready step by step, unless the back end has it.
+    void Want(const Texture& page, const RenderBackend& backend);
+    // Has the negative of a mask cut from its page's rows as they next pass, or read from the page step by step.
+    void WantNegative(const SpriteRecord& mask);
+    // Makes the page ready now, going on from whatever was begun of it.
+    void MakeReady(const Texture& page, RenderBackend& backend);
+    // Takes steps towards what is wanted, in order, until `budget` is spent. Handing memory back and making a copy's
+    // room are steps of their own in a frame, as each may take a few milliseconds or more; a copy's rows go a band at a
+    // time.
+    void Work(RenderBackend& backend, Duration budget);
+    // Pages and negatives still to be made.
+    std::size_t Waiting() const { return m_jobs.size(); }
+
+private:
+    // The reading of one page, for the back end's copy or only for negatives.
+    struct Job {
+        PageReader reader;
+        bool copies;
+        bool isBegun = false;
+    };
+    struct Negative {
+        const SpriteRecord* mask;
+        std::vector<Rgba> pixels;
+    };
+
+    std::deque<Job>::iterator JobFor(const Texture& page);
+    // One step: the copy's room, or the next band. True once the job is done.
+    bool Step(Job& job, RenderBackend& backend);
+    bool NeedsRows(const Job& job) const;
+    void PassBy(const Texture& page, int y, int rows, const Rgba* pixels);
+
+    std::deque<Job> m_jobs;
+    std::vector<Negative> m_negatives;
+    std::vector<Rgba> m_band;
+    bool m_hasLetGo = false;
+};
+
+} // namespace Engine
