@@ -3,6 +3,7 @@
 #include "engine/json/json.h"
 #include "engine/render/atlas.h"
 #include "engine/render/cover.h"
+#include "engine/render/page_file.h"
 #include "engine/render/picture_test.h"
 #include "engine/render/sdl_ptr.h"
 #include "engine/render/soft_hole.h"
@@ -14,6 +15,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <thread>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -441,6 +443,44 @@ TEST_F(RenderTest, AMasksNegativeIsCutAsItsPagesRowsPass) {
         ASSERT_TRUE(record.negative);
         EXPECT_TRUE(std::ranges::equal(record.negative->Pixels(), expected));
     }
+}
+
+// A negative wanted while its page's copy is under way, past the mask's top row, is not cut from the rows that are
+// left: it is read whole from the page.
+TEST_F(RenderTest, AMaskWantedWhileItsPageIsHalfCopiedGetsItsWholeNegative) {
+    // A band a time, as each band takes longer than the budget of a step.
+    struct SlowCopies : SoftwareBackend {
+        SlowCopies() : SoftwareBackend(1, 1) {}
+        void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            SoftwareBackend::CopyRows(page, y, rows, pixels);
+        }
+    };
+    // Bands of 65 rows at this width; the mask begins in the first and ends in the second.
+    constexpr int kPageWidth = 1000;
+    constexpr int kPageHeight = 200;
+    const TempFolder folder;
+    std::vector<Rgba> pixels(static_cast<std::size_t>(kPageWidth) * kPageHeight);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {10, 20, 30, static_cast<std::uint8_t>(i / kPageWidth % 2 ? 255 : i % 256)};
+    WritePageFile(folder.Path() / "page.bin", kPageWidth, kPageHeight, pixels);
+    const Texture page(kPageWidth, kPageHeight, folder.Path() / "page.bin");
+    const SpriteRecord mask{"mask", &page, {10, 30, 50, 70}, {50, 70}, {0, 0}, {}, nullptr};
+    std::vector<Rgba> expected = page.ReadRegion(mask.region);
+    for (Rgba& pixel : expected)
+        pixel.fill(255 - pixel.back());
+
+    SlowCopies backend;
+    Residency plan;
+    plan.Want(page, backend);
+    plan.Work(backend, std::chrono::milliseconds(1));
+    plan.Work(backend, std::chrono::milliseconds(1));
+    ASSERT_FALSE(backend.IsReady(page));
+    plan.WantNegative(mask);
+    for (int step = 0; step < 100 && plan.Waiting() > 0; ++step)
+        plan.Work(backend, std::chrono::milliseconds(1));
+    EXPECT_TRUE(backend.IsReady(page));
+    EXPECT_TRUE(std::ranges::equal(mask.Negative().Pixels(), expected));
 }
 
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
