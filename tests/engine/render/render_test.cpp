@@ -10,6 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip.h"
 #include "support/temp_folder.h"
 
 #include <SDL_image.h>
@@ -221,6 +223,33 @@ TEST_F(RenderTest, BatchesByPageAndDropsWhatCannotBeSeen) {
     EXPECT_EQ(TakeCaughtExceptions().size(), 1u);
 }
 
+// Dropping the first quads, as for what a cover hides, keeps the rest as they were drawn, the part of a batch that
+// began before them included.
+TEST_F(RenderTest, DroppingTheFirstQuadsKeepsTheRestAsTheyWereDrawn) {
+    const auto draw = [&](bool withDropped) {
+        Paint([&](DrawList& list) {
+            const Color white = Color::Hex(0xFFFFFF);
+            if (withDropped) {
+                list.AddRect({{40, 0}, {70, 30}}, Color::Hex(0x00FF00));
+                list.AddSprite(frame, Rect{{0, 0}, {30, 30}}, white);
+                list.AddSprite(frame, Rect{{80, 0}, {110, 30}}, white);
+            }
+            const std::size_t dropped = list.QuadCount();
+            list.AddSprite(frame, Rect{{0, 40}, {30, 70}}, white);
+            list.AddRect({{40, 40}, {70, 70}}, Color::Hex(0xFF0000));
+            list.DropQuadsBefore(dropped);
+            EXPECT_EQ(list.Vertices().size(), 8u);
+            ASSERT_EQ(list.Batches().size(), 2u);
+            EXPECT_EQ(list.Batches()[0].texture, &m_page);
+            EXPECT_EQ(list.Batches()[0].firstQuad, 0u);
+            EXPECT_EQ(list.Batches()[0].quadCount, 1u);
+            EXPECT_EQ(list.Batches()[1].firstQuad, 1u);
+        });
+        return std::vector<Rgba>(picture.Pixels().begin(), picture.Pixels().end());
+    };
+    EXPECT_EQ(draw(true), draw(false));
+}
+
 TEST_F(RenderTest, BatchesOfAPageJoinOverWhatTheyDoNotTouchAndNothingChangesItsPicture) {
     Texture other(2, 2);
     other.Write({0, 0, 2, 2}, std::vector(4, kWhite));
@@ -316,10 +345,14 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
     covering.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
     covering.AddChild("over").At(0, 20).Add<SpriteRenderer>(ball).SetSize({30, 30});
 
-    const auto shot = [&](bool isOpaque) {
+    using Fade = std::function<void(Node&, SpriteRenderer&)>;
+    const auto shot = [&](bool isOpaque, const Fade& fade = {}) {
         Node& other = Node::Create("other").At(kWidth / 2, kHeight / 2).SetDepth(-1);
         other.Add<Cover>(isOpaque, 1.0f);
-        other.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
+        auto& backdrop = other.Add<SpriteRenderer>(sky);
+        backdrop.SetSize({kWidth + 2, kHeight + 2});
+        if (fade)
+            fade(other, backdrop);
         other.AddChild("over").At(0, 20).Add<SpriteRenderer>(ball).SetSize({30, 30});
         covering.SetActive(false);
         Renderer drawer;
@@ -338,6 +371,26 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
     EXPECT_TRUE(isTreeDrawn);
     EXPECT_EQ(leftOut, 1u) << "the tree's page; the ball's is drawn over the cover";
     EXPECT_FALSE(isTreeDrawnUnder);
+
+    // A cover that is not drawn wholly opaque hides nothing, as one that is not opaque.
+    const struct {
+        const char* way;
+        Fade fade;
+    } fades[] = {
+        {"by a parent", [](Node& node, SpriteRenderer&) { node.Add<CanvasGroup>().SetAlpha(0.5f); }},
+        {"by its own colour", [](Node&, SpriteRenderer& backdrop) { backdrop.SetAlpha(0.5f); }},
+        {"added", [](Node&, SpriteRenderer& backdrop) { backdrop.SetBlend(Blend::Additive); }},
+        {"clipped", [](Node& node, SpriteRenderer&) { node.Sized(kWidth / 2.0f, kHeight).Add<Clip>(); }},
+    };
+    for (const auto& faded : fades) {
+        SCOPED_TRACE(faded.way);
+        const auto [fadedOpen, fadedNothingLeftOut, isTreeUnderFadedOpen] = shot(false, faded.fade);
+        const auto [fadedCovered, fadedLeftOut, isTreeUnderFaded] = shot(true, faded.fade);
+        ASSERT_NE(fadedOpen, open);
+        EXPECT_EQ(fadedCovered, fadedOpen);
+        EXPECT_EQ(fadedLeftOut, 0u);
+        EXPECT_TRUE(isTreeUnderFaded);
+    }
 
     const TempFolder folder;
     Renderer::SaveScreenshot(Node::Root(), folder.Path() / "shot.png");
