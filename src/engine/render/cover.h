@@ -1,7 +1,8 @@
 // A curtain over a change of scene, such as a loading screen or a closing transition: what lies on its node is the
 // curtain. While it is shown, the renderer tells it how much of the plan of pages (Residency) is still to be made
-// ready, so that it can hold until the scene behind it can be shown without a pause; an opaque one also hides all that
-// is drawn before it, which is then left out of the frame and its pages made ready behind it.
+// ready, so that it can hold until the scene behind it can be shown without a pause. An opaque one, while the first
+// piece on it is drawn wholly opaque, also hides all that is drawn before it, which is then left out of the frame and
+// its pages made ready behind it.
 #pragma once
 
 #include "engine/render/draw_state.h"

@@ -79,6 +79,8 @@ void DrawList::BeginDrawable(const Affine& localToWorld, const DrawState& state)
     m_unitsPerPixel = state.unitsPerPixel;
     m_blend = Blend::Normal;
     m_clip = m_frame;
+    m_drawableFirstQuad = QuadCount();
+    m_isDrawnOpaque = !state.clip;
     if (state.clip) {
         const auto pixel = [](float at, int limit) { return static_cast<int>(std::clamp<float>(at + 0.5f, 0, limit)); };
         const Vec2 topLeft = m_worldToFrame.Apply({state.clip->min.x, state.clip->max.y});
@@ -272,6 +274,9 @@ void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const 
             color = Premultiplied(colors[i], m_alpha, m_blend);
         m_vertices.push_back({points[i], color, uvs[i]});
     }
+    m_isDrawnOpaque = m_isDrawnOpaque && m_blend == Blend::Normal &&
+                      std::all_of(m_vertices.end() - corners.size(), m_vertices.end(),
+                                  [](const Vertex& vertex) { return vertex.color[3] == 255; });
 }
 
 void DrawList::DropQuads() {
@@ -279,6 +284,27 @@ void DrawList::DropQuads() {
     m_batches.clear();
     m_quadBounds.clear();
     m_batchBounds.clear();
+}
+
+void DrawList::DropQuadsBefore(std::size_t quads) {
+    const auto kept = std::ranges::find_if(
+        m_batches, [quads](const Batch& batch) { return batch.firstQuad + batch.quadCount > quads; });
+    m_batchBounds.erase(m_batchBounds.begin(), m_batchBounds.begin() + (kept - m_batches.begin()));
+    m_batches.erase(m_batches.begin(), kept);
+    m_vertices.erase(m_vertices.begin(), m_vertices.begin() + static_cast<std::ptrdiff_t>(quads * 4));
+    m_quadBounds.erase(m_quadBounds.begin(), m_quadBounds.begin() + static_cast<std::ptrdiff_t>(quads));
+    // A batch that began before keeps only its later quads.
+    if (!m_batches.empty() && m_batches.front().firstQuad < quads) {
+        Batch& first = m_batches.front();
+        first.quadCount -= quads - first.firstQuad;
+        first.firstQuad = quads;
+        m_batchBounds.front() = m_quadBounds.front();
+        for (std::size_t quad = 1; quad < first.quadCount; ++quad)
+            m_batchBounds.front() = m_batchBounds.front().Union(m_quadBounds[quad]);
+    }
+    for (Batch& batch : m_batches)
+        batch.firstQuad -= quads;
+    m_drawableFirstQuad -= std::min(m_drawableFirstQuad, quads);
 }
 
 void DrawList::EndFrame() {

@@ -78,8 +78,15 @@ public:
     // A piece of any texture, such as a glyph.
     void AddRegion(const Texture& texture, const PixelRect& region, const Rect& rect, Color color);
 
-    // Drops every quad so far, as for what an opaque cover hides.
+    // Quads so far.
+    std::size_t QuadCount() const { return m_quadBounds.size(); }
+    // Whether the drawable has put out quads and each hides what lies under it wherever it covers: an opaque colour
+    // after the inherited alpha, the normal blend and no clip. The picture's own alpha is its art's to answer for.
+    bool IsDrawnOpaque() const { return m_isDrawnOpaque && QuadCount() > m_drawableFirstQuad; }
+    // Drops every quad so far.
     void DropQuads();
+    // Drops the first `quads` quads, as for what an opaque cover hides.
+    void DropQuadsBefore(std::size_t quads);
     // Joins what batches it can, as above, once a frame. What is added after it is drawn last.
     void EndFrame();
 
@@ -125,6 +132,8 @@ private:
     float m_alpha = 1.0f;
     float m_unitsPerPixel = 1.0f / kPixelsPerUnit;
     Blend m_blend = Blend::Normal;
+    std::size_t m_drawableFirstQuad = 0;
+    bool m_isDrawnOpaque = true;
 };
 
 } // namespace Engine

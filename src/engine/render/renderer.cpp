@@ -87,26 +87,24 @@ void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
     m_list.BeginFrame(Camera::MainView(), backend.FrameSize());
     m_hidden.clear();
     Collect(root);
-    // All that comes before the first piece of the last opaque cover is hidden by it.
-    std::size_t firstSeen = 0;
     std::vector<const Cover*> covers;
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (const Cover* cover = m_items[i].state.cover;
-            cover && cover->IsOpaque() && std::ranges::find(covers, cover) == covers.end()) {
+    for (const Item& item : m_items) {
+        const Cover* cover = item.state.cover;
+        const bool isCoversFirst = cover && cover->IsOpaque() && std::ranges::find(covers, cover) == covers.end();
+        if (isCoversFirst)
             covers.push_back(cover);
-            firstSeen = i;
-        }
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        if (i == firstSeen) {
-            // It is drawn all the same and then dropped, as texts make their glyphs as they are drawn.
-            for (const Batch& batch : m_list.Batches())
-                if (std::ranges::find(m_hidden, batch.texture) == m_hidden.end())
-                    m_hidden.push_back(batch.texture);
-            m_list.DropQuads();
-        }
-        const Item& item = m_items[i];
+        const std::size_t below = m_list.QuadCount();
         m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
         Guard("Draw", item.drawable, [&] { item.drawable->Draw(m_list); });
+        // All that comes before the first piece of an opaque cover is hidden by it, where that piece is drawn wholly
+        // opaque, and not while it fades. It is drawn all the same and then dropped, as texts make their glyphs as
+        // they are drawn.
+        if (isCoversFirst && m_list.IsDrawnOpaque()) {
+            for (const Batch& batch : m_list.Batches())
+                if (batch.firstQuad < below && std::ranges::find(m_hidden, batch.texture) == m_hidden.end())
+                    m_hidden.push_back(batch.texture);
+            m_list.DropQuadsBefore(below);
+        }
     }
     m_list.EndFrame();
 }

@@ -44,8 +44,12 @@ void Residency::WantNegative(const SpriteRecord& mask) {
         mask.Negative();
         return;
     }
+    const auto job = JobFor(*mask.page);
+    // Where the mask's first rows have passed already, it is read whole from the page when first drawn.
+    if (job != m_jobs.end() && job->reader.NextRow() > mask.region.y)
+        return;
     m_negatives.push_back({&mask, std::vector<Rgba>(static_cast<std::size_t>(mask.region.width) * mask.region.height)});
-    if (JobFor(*mask.page) == m_jobs.end())
+    if (job == m_jobs.end())
         m_jobs.push_back({PageReader(*mask.page), false});
 }
 

@@ -25,7 +25,8 @@ public:
     void LetGoAllBut(std::span<const Texture* const> named, RenderBackend& backend);
     // Adds the page to what is made ready step by step, unless the back end has it.
     void Want(const Texture& page, const RenderBackend& backend);
-    // Has the negative of a mask cut from its page's rows as they next pass, or read from the page step by step.
+    // Has the negative of a mask cut from its page's rows as they next pass, or read from the page step by step; where
+    // they have passed its top row already, it is read whole from the page when first drawn.
     void WantNegative(const SpriteRecord& mask);
     // Makes the page ready now, going on from whatever was begun of it.
     void MakeReady(const Texture& page, RenderBackend& backend);

@@ -3,17 +3,21 @@
 #include "engine/json/json.h"
 #include "engine/render/atlas.h"
 #include "engine/render/cover.h"
+#include "engine/render/page_file.h"
 #include "engine/render/picture_test.h"
 #include "engine/render/sdl_ptr.h"
 #include "engine/render/soft_hole.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip.h"
 #include "support/temp_folder.h"
 
 #include <SDL_image.h>
 
 #include <fstream>
+#include <thread>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -219,6 +223,33 @@ TEST_F(RenderTest, BatchesByPageAndDropsWhatCannotBeSeen) {
     EXPECT_EQ(TakeCaughtExceptions().size(), 1u);
 }
 
+// Dropping the first quads, as for what a cover hides, keeps the rest as they were drawn, the part of a batch that
+// began before them included.
+TEST_F(RenderTest, DroppingTheFirstQuadsKeepsTheRestAsTheyWereDrawn) {
+    const auto draw = [&](bool withDropped) {
+        Paint([&](DrawList& list) {
+            const Color white = Color::Hex(0xFFFFFF);
+            if (withDropped) {
+                list.AddRect({{40, 0}, {70, 30}}, Color::Hex(0x00FF00));
+                list.AddSprite(frame, Rect{{0, 0}, {30, 30}}, white);
+                list.AddSprite(frame, Rect{{80, 0}, {110, 30}}, white);
+            }
+            const std::size_t dropped = list.QuadCount();
+            list.AddSprite(frame, Rect{{0, 40}, {30, 70}}, white);
+            list.AddRect({{40, 40}, {70, 70}}, Color::Hex(0xFF0000));
+            list.DropQuadsBefore(dropped);
+            EXPECT_EQ(list.Vertices().size(), 8u);
+            ASSERT_EQ(list.Batches().size(), 2u);
+            EXPECT_EQ(list.Batches()[0].texture, &m_page);
+            EXPECT_EQ(list.Batches()[0].firstQuad, 0u);
+            EXPECT_EQ(list.Batches()[0].quadCount, 1u);
+            EXPECT_EQ(list.Batches()[1].firstQuad, 1u);
+        });
+        return std::vector<Rgba>(picture.Pixels().begin(), picture.Pixels().end());
+    };
+    EXPECT_EQ(draw(true), draw(false));
+}
+
 TEST_F(RenderTest, BatchesOfAPageJoinOverWhatTheyDoNotTouchAndNothingChangesItsPicture) {
     Texture other(2, 2);
     other.Write({0, 0, 2, 2}, std::vector(4, kWhite));
@@ -314,10 +345,14 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
     covering.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
     covering.AddChild("over").At(0, 20).Add<SpriteRenderer>(ball).SetSize({30, 30});
 
-    const auto shot = [&](bool isOpaque) {
+    using Fade = std::function<void(Node&, SpriteRenderer&)>;
+    const auto shot = [&](bool isOpaque, const Fade& fade = {}) {
         Node& other = Node::Create("other").At(kWidth / 2, kHeight / 2).SetDepth(-1);
         other.Add<Cover>(isOpaque, 1.0f);
-        other.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
+        auto& backdrop = other.Add<SpriteRenderer>(sky);
+        backdrop.SetSize({kWidth + 2, kHeight + 2});
+        if (fade)
+            fade(other, backdrop);
         other.AddChild("over").At(0, 20).Add<SpriteRenderer>(ball).SetSize({30, 30});
         covering.SetActive(false);
         Renderer drawer;
@@ -336,6 +371,26 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
     EXPECT_TRUE(isTreeDrawn);
     EXPECT_EQ(leftOut, 1u) << "the tree's page; the ball's is drawn over the cover";
     EXPECT_FALSE(isTreeDrawnUnder);
+
+    // A cover that is not drawn wholly opaque hides nothing, as one that is not opaque.
+    const struct {
+        const char* way;
+        Fade fade;
+    } fades[] = {
+        {"by a parent", [](Node& node, SpriteRenderer&) { node.Add<CanvasGroup>().SetAlpha(0.5f); }},
+        {"by its own colour", [](Node&, SpriteRenderer& backdrop) { backdrop.SetAlpha(0.5f); }},
+        {"added", [](Node&, SpriteRenderer& backdrop) { backdrop.SetBlend(Blend::Additive); }},
+        {"clipped", [](Node& node, SpriteRenderer&) { node.Sized(kWidth / 2.0f, kHeight).Add<Clip>(); }},
+    };
+    for (const auto& faded : fades) {
+        SCOPED_TRACE(faded.way);
+        const auto [fadedOpen, fadedNothingLeftOut, isTreeUnderFadedOpen] = shot(false, faded.fade);
+        const auto [fadedCovered, fadedLeftOut, isTreeUnderFaded] = shot(true, faded.fade);
+        ASSERT_NE(fadedOpen, open);
+        EXPECT_EQ(fadedCovered, fadedOpen);
+        EXPECT_EQ(fadedLeftOut, 0u);
+        EXPECT_TRUE(isTreeUnderFaded);
+    }
 
     const TempFolder folder;
     Renderer::SaveScreenshot(Node::Root(), folder.Path() / "shot.png");
@@ -441,6 +496,44 @@ TEST_F(RenderTest, AMasksNegativeIsCutAsItsPagesRowsPass) {
         ASSERT_TRUE(record.negative);
         EXPECT_TRUE(std::ranges::equal(record.negative->Pixels(), expected));
     }
+}
+
+// A negative wanted while its page's copy is under way, past the mask's top row, is not cut from the rows that are
+// left: it is read whole from the page.
+TEST_F(RenderTest, AMaskWantedWhileItsPageIsHalfCopiedGetsItsWholeNegative) {
+    // A band a time, as each band takes longer than the budget of a step.
+    struct SlowCopies : SoftwareBackend {
+        SlowCopies() : SoftwareBackend(1, 1) {}
+        void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            SoftwareBackend::CopyRows(page, y, rows, pixels);
+        }
+    };
+    // Bands of 65 rows at this width; the mask begins in the first and ends in the second.
+    constexpr int kPageWidth = 1000;
+    constexpr int kPageHeight = 200;
+    const TempFolder folder;
+    std::vector<Rgba> pixels(static_cast<std::size_t>(kPageWidth) * kPageHeight);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {10, 20, 30, static_cast<std::uint8_t>(i / kPageWidth % 2 ? 255 : i % 256)};
+    WritePageFile(folder.Path() / "page.bin", kPageWidth, kPageHeight, pixels);
+    const Texture page(kPageWidth, kPageHeight, folder.Path() / "page.bin");
+    const SpriteRecord mask{"mask", &page, {10, 30, 50, 70}, {50, 70}, {0, 0}, {}, nullptr};
+    std::vector<Rgba> expected = page.ReadRegion(mask.region);
+    for (Rgba& pixel : expected)
+        pixel.fill(255 - pixel.back());
+
+    SlowCopies backend;
+    Residency plan;
+    plan.Want(page, backend);
+    plan.Work(backend, std::chrono::milliseconds(1));
+    plan.Work(backend, std::chrono::milliseconds(1));
+    ASSERT_FALSE(backend.IsReady(page));
+    plan.WantNegative(mask);
+    for (int step = 0; step < 100 && plan.Waiting() > 0; ++step)
+        plan.Work(backend, std::chrono::milliseconds(1));
+    EXPECT_TRUE(backend.IsReady(page));
+    EXPECT_TRUE(std::ranges::equal(mask.Negative().Pixels(), expected));
 }
 
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {

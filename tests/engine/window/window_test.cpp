@@ -402,18 +402,32 @@ protected:
     std::optional<GpuBackend> gpu;
 };
 
-// On this path, OpenGL drawn by the processor, the abilities are those that its names choose; a half-size level asked
-// for anyway is made without an error from the card.
+// On this path, OpenGL drawn by the processor, a page gets no half-size level, as chosen; one asked for anyway is
+// made, without an error from the card.
 TEST_F(OpenGlBackendTest, TheChosenAbilitiesHoldOnThisPathAndAHalfSizeLevelCanBeMade) {
     const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
     const auto getError = reinterpret_cast<decltype(&glGetError)>(SDL_GL_GetProcAddress("glGetError"));
-    ASSERT_TRUE(getString && getError);
+    const auto getLevelParameter =
+        reinterpret_cast<decltype(&glGetTexLevelParameteriv)>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+    ASSERT_TRUE(getString && getError && getLevelParameter);
     const auto* rasteriser = reinterpret_cast<const char*>(getString(GL_RENDERER));
     ASSERT_TRUE(rasteriser);
-    EXPECT_EQ(chosen.halfSizeLevel, GpuBackend::Abilities::Of("opengl", rasteriser).halfSizeLevel);
+    if (std::string_view(rasteriser).find("llvmpipe") != std::string_view::npos) {
+        EXPECT_FALSE(chosen.halfSizeLevel) << rasteriser;
+    }
 
     const Sprite ball = Sprite::Load("board/ball_blue");
     Canvas().AddChild("ball").At(90, 160).Add<SpriteRenderer>(ball).SetSize({17, 17});
+    // The width of a level of the texture that the frame drew last, which is the ball's page: 0 where it has none.
+    const auto widthOfLevel = [&](int level) {
+        GLint width = 0;
+        getLevelParameter(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        return width;
+    };
+    renderer.BeginScene(Node::Root(), *gpu);
+    ASSERT_EQ(widthOfLevel(0), ball.Page()->Width());
+    EXPECT_EQ(widthOfLevel(1), chosen.halfSizeLevel ? ball.Page()->Width() / 2 : 0);
+
     gpu.reset();
     GpuBackend levelled(SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)),
                         Screen::Size(), {.halfSizeLevel = true});
@@ -422,6 +436,8 @@ TEST_F(OpenGlBackendTest, TheChosenAbilitiesHoldOnThisPathAndAHalfSizeLevelCanBe
     renderer.BeginScene(Node::Root(), levelled);
     EXPECT_TRUE(levelled.IsReady(*ball.Page()));
     EXPECT_EQ(getError(), static_cast<GLenum>(GL_NO_ERROR));
+    ASSERT_EQ(widthOfLevel(0), ball.Page()->Width());
+    EXPECT_EQ(widthOfLevel(1), ball.Page()->Width() / 2);
 }
 
 } // namespace
