@@ -1,9 +1,12 @@
 #include "map/map_test.h"
 
 #include "core/persistence/data_manager.h"
+#include "engine/render/cover.h"
+#include "engine/render/software_backend.h"
 #include "engine/scene/scenes.h"
 #include "map/dotted_version.h"
 #include "map/hud/back_to_home.h"
+#include "map/hud/target_screen.h"
 #include "map/map_controller.h"
 #include "platform/build_settings.h"
 
@@ -108,6 +111,21 @@ TEST_F(MapStart, TappingPlayOrBackOverAndOverStillArrives) {
     for (const Json& event : Play("events")["events"].Items())
         starts += event["name"].AsString() == "start_level";
     EXPECT_EQ(starts, 1);
+}
+
+// The target screen's art is opaque by its word, and on every shape of screen it must also span the frame: only then
+// does it hide the map, whose pages are then made ready behind it while it holds.
+TEST_F(MapStart, TheTargetScreenHidesTheMapOnEveryShapeOfScreen) {
+    for (const Engine::Vec2& size : {Engine::Vec2(720, 1280), Engine::Vec2(720, 1560), Engine::Vec2(768, 1024)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Launch(8, "", {.screenSize = size});
+        GlobalUIManager::Instance().ShowTargetScreen();
+        Play("wait 0.1");
+        Engine::Renderer renderer;
+        Engine::SoftwareBackend backend(static_cast<int>(size.x), static_cast<int>(size.y));
+        renderer.BeginScene(Node::Root(), backend);
+        EXPECT_GT(GlobalUIManager::Instance().targetScreen->container->Get<Engine::Cover>()->Waiting(), 0u);
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // A curtain over a change of scene, such as a loading screen or a closing transition: what lies on its node is the
-// curtain. While it is shown, the renderer tells it how much of the plan of pages (Residency) is still to be made
-// ready, so that it can hold until the scene behind it can be shown without a pause. An opaque one, while the first
-// piece on it is drawn wholly opaque, also hides all that is drawn before it, which is then left out of the frame and
-// its pages made ready behind it.
+// curtain. An opaque one, while the first piece on it is drawn wholly opaque over the whole frame, hides all that is
+// drawn before it, which is then left out of the frame and its pages made ready behind it by the plan of pages
+// (Residency). While it is shown, the renderer tells it how many of the pages that it hides are not ready yet, so
+// that it can hold until the scene behind it can be shown without a pause. One that is not opaque hides no page: the
+// first frame of a scene built behind it has its pages before it is drawn.
 #pragma once
 
 #include "engine/render/draw_state.h"
@@ -19,7 +20,7 @@ public:
 
     bool IsOpaque() const { return m_isOpaque; }
     float LongestHold() const { return m_longestHold; }
-    // Pages and masks that the plan has still to make; 0 while it is not shown.
+    // Pages that it hides which are not ready yet; 0 while it is not shown.
     std::size_t Waiting() const { return m_waiting; }
     // By the renderer that draws it.
     void Tell(std::size_t waiting) { m_waiting = waiting; }

@@ -81,6 +81,7 @@ void DrawList::BeginDrawable(const Affine& localToWorld, const DrawState& state)
     m_clip = m_frame;
     m_drawableFirstQuad = QuadCount();
     m_isDrawnOpaque = !state.clip;
+    m_spansFrame = false;
     if (state.clip) {
         const auto pixel = [](float at, int limit) { return static_cast<int>(std::clamp<float>(at + 0.5f, 0, limit)); };
         const Vec2 topLeft = m_worldToFrame.Apply({state.clip->min.x, state.clip->max.y});
@@ -274,6 +275,11 @@ void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const 
             color = Premultiplied(colors[i], m_alpha, m_blend);
         m_vertices.push_back({points[i], color, uvs[i]});
     }
+    // The corners go round from the bottom left; a pixel is covered where its middle is.
+    const bool isUpright = points[0].x == points[3].x && points[1].x == points[2].x && points[0].y == points[1].y &&
+                           points[2].y == points[3].y;
+    m_spansFrame = m_spansFrame || (isUpright && left < 0.5f && top < 0.5f && right > m_frame.width - 0.5f &&
+                                    bottom > m_frame.height - 0.5f);
     m_isDrawnOpaque = m_isDrawnOpaque && m_blend == Blend::Normal &&
                       std::all_of(m_vertices.end() - corners.size(), m_vertices.end(),
                                   [](const Vertex& vertex) { return vertex.color[3] == 255; });

@@ -80,9 +80,10 @@ public:
 
     // Quads so far.
     std::size_t QuadCount() const { return m_quadBounds.size(); }
-    // Whether the drawable has put out quads and each hides what lies under it wherever it covers: an opaque colour
-    // after the inherited alpha, the normal blend and no clip. The picture's own alpha is its art's to answer for.
-    bool IsDrawnOpaque() const { return m_isDrawnOpaque && QuadCount() > m_drawableFirstQuad; }
+    // Whether each quad of the drawable hides what lies under it wherever it covers (an opaque colour after the
+    // inherited alpha, the normal blend and no clip) and one of them, upright, covers every pixel of the frame. The
+    // picture's own alpha is its art's to answer for.
+    bool IsOpaqueOverFrame() const { return m_isDrawnOpaque && m_spansFrame; }
     // Drops every quad so far.
     void DropQuads();
     // Drops the first `quads` quads, as for what an opaque cover hides.
@@ -134,6 +135,7 @@ private:
     Blend m_blend = Blend::Normal;
     std::size_t m_drawableFirstQuad = 0;
     bool m_isDrawnOpaque = true;
+    bool m_spansFrame = false;
 };
 
 } // namespace Engine

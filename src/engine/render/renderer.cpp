@@ -63,23 +63,23 @@ void Renderer::BeginScene(const Node& root, RenderBackend& backend) {
     BuildList(root, backend);
     MakeDrawnReady(backend);
     // What a cover hides is shown first once it opens; a cover that is open now may close at any moment.
-    for (const std::vector<const Texture*>* pages : {&m_hidden, &onCovers})
-        for (const Texture* page : *pages)
-            if (page->IsFromFile())
-                m_plan.Want(*page, backend);
-    TellCovers();
+    for (const auto& [cover, page] : m_hidden)
+        m_plan.Want(*page, backend);
+    for (const Texture* page : onCovers)
+        if (page->IsFromFile())
+            m_plan.Want(*page, backend);
+    TellCovers(backend);
     Submit(backend);
 }
 
 void Renderer::Draw(const Node& root, RenderBackend& backend) {
     BuildList(root, backend);
-    for (const Texture* page : m_hidden)
-        if (page->IsFromFile())
-            m_plan.Want(*page, backend);
+    for (const auto& [cover, page] : m_hidden)
+        m_plan.Want(*page, backend);
     const auto start = std::chrono::steady_clock::now();
     MakeDrawnReady(backend);
     m_plan.Work(backend, kWorkPerFrame - (std::chrono::steady_clock::now() - start));
-    TellCovers();
+    TellCovers(backend);
     Submit(backend);
 }
 
@@ -97,12 +97,14 @@ void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
         m_list.BeginDrawable(item.drawable->GetNode().LocalToWorld(), item.state);
         Guard("Draw", item.drawable, [&] { item.drawable->Draw(m_list); });
         // All that comes before the first piece of an opaque cover is hidden by it, where that piece is drawn wholly
-        // opaque, and not while it fades. It is drawn all the same and then dropped, as texts make their glyphs as
-        // they are drawn.
-        if (isCoversFirst && m_list.IsDrawnOpaque()) {
+        // opaque over the whole frame, and not while it fades. It is drawn all the same and then dropped, as texts
+        // make their glyphs as they are drawn.
+        if (isCoversFirst && m_list.IsOpaqueOverFrame()) {
             for (const Batch& batch : m_list.Batches())
-                if (batch.firstQuad < below && std::ranges::find(m_hidden, batch.texture) == m_hidden.end())
-                    m_hidden.push_back(batch.texture);
+                if (const std::pair hidden{cover, batch.texture}; batch.firstQuad < below &&
+                                                                  batch.texture->IsFromFile() &&
+                                                                  std::ranges::find(m_hidden, hidden) == m_hidden.end())
+                    m_hidden.push_back(hidden);
             m_list.DropQuadsBefore(below);
         }
     }
@@ -115,9 +117,11 @@ void Renderer::MakeDrawnReady(RenderBackend& backend) {
             m_plan.MakeReady(*batch.texture, backend);
 }
 
-void Renderer::TellCovers() {
+void Renderer::TellCovers(const RenderBackend& backend) {
     for (const Ref<Cover>& cover : Cover::Shown())
-        cover->Tell(m_plan.Waiting());
+        cover->Tell(static_cast<std::size_t>(std::ranges::count_if(m_hidden, [&](const auto& hidden) {
+            return hidden.first == cover.Get() && !backend.IsReady(*hidden.second);
+        })));
 }
 
 void Renderer::Submit(RenderBackend& backend) {

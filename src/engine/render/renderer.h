@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Cover;
 class Drawable;
 
 // Turns the tree into a frame: finds the visible drawables, sorts them and hands their quads to a back end, whose
@@ -35,7 +36,7 @@ public:
     void BeginScene(const Node& root, RenderBackend& backend);
     // Draws everything below `root` as the main camera sees it, but for what an opaque cover hides, whose pages are
     // wanted; makes ready the pages that the frame draws, then works at what is wanted for up to kWorkPerFrame, and
-    // tells each cover that is shown how much is left.
+    // tells each cover that is shown how many of the pages that it hides are not ready yet.
     void Draw(const Node& root, RenderBackend& backend);
     const Residency& Plan() const { return m_plan; }
 
@@ -48,15 +49,17 @@ public:
 
 private:
     void Visit(const Node& node, DrawState state, float depth);
-    // The frame's list, and the pages of what an opaque cover hides in it.
+    // The frame's list, and the pages of what each opaque cover hides in it.
     void BuildList(const Node& root, const RenderBackend& backend);
     void MakeDrawnReady(RenderBackend& backend);
-    void TellCovers();
+    // Each shown cover, how many of the pages that it hides are not ready yet.
+    void TellCovers(const RenderBackend& backend);
     void Submit(RenderBackend& backend);
 
     std::vector<Item> m_items;
     DrawList m_list;
-    std::vector<const Texture*> m_hidden;
+    // The pages of art that each opaque cover hides in this frame.
+    std::vector<std::pair<const Cover*, const Texture*>> m_hidden;
     Residency m_plan;
 };
 

@@ -19,7 +19,7 @@ void Residency::LetGoAllBut(std::span<const Texture* const> named, RenderBackend
         if (!isKept(&page))
             backend.Release(page);
     });
-    m_hasLetGo = true;
+    m_handsBackMemory = true;
 }
 
 std::deque<Residency::Job>::iterator Residency::JobFor(const Texture& page) {
@@ -65,7 +65,7 @@ void Residency::MakeReady(const Texture& page, RenderBackend& backend) {
 
 void Residency::Work(RenderBackend& backend, Duration budget) {
     // The C library keeps freed blocks for later, which for a page means that the process goes on holding all of it.
-    if (std::exchange(m_hasLetGo, false)) {
+    if (std::exchange(m_handsBackMemory, false)) {
         ReturnFreedMemory();
         return;
     }

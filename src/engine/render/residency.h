@@ -13,10 +13,10 @@ class RenderBackend;
 struct SpriteRecord;
 
 // The plan of which pages of art a back end holds, and the work of bringing them there: the one reader of pages at
-// run time. At a change of scene the pages that no node names are let go, and the memory that frees is handed back to
-// the system in the next step of work; the pages that a frame draws are made ready at once, and those wanted later
-// (behind a cover) a step at a time, within a budget for each frame. A page's rows pass on their way to the back end
-// by the masks of that page whose negatives are wanted, which are cut from them.
+// run time. At a change of scene the pages that no node names are let go, and handing the memory that frees back to
+// the system becomes the plan's first step of work; the pages that a frame draws are made ready at once, and those
+// wanted later (behind a cover) a step at a time, within a budget for each frame. A page's rows pass on their way to
+// the back end by the masks of that page whose negatives are wanted, which are cut from them.
 class Residency {
 public:
     using Duration = std::chrono::steady_clock::duration;
@@ -34,8 +34,8 @@ public:
     // room are steps of their own in a frame, as each may take a few milliseconds or more; a copy's rows go a band at a
     // time.
     void Work(RenderBackend& backend, Duration budget);
-    // Pages and negatives still to be made.
-    std::size_t Waiting() const { return m_jobs.size(); }
+    // Steps still to take: handing memory back, if a let-go has left it to do, and the pages and negatives to make.
+    std::size_t Waiting() const { return m_jobs.size() + (m_handsBackMemory ? 1 : 0); }
 
 private:
     // The reading of one page, for the back end's copy or only for negatives.
@@ -58,7 +58,8 @@ private:
     std::deque<Job> m_jobs;
     std::vector<Negative> m_negatives;
     std::vector<Rgba> m_band;
-    bool m_hasLetGo = false;
+    // The first step: what a let-go has freed is handed back to the system.
+    bool m_handsBackMemory = false;
 };
 
 } // namespace Engine

@@ -348,7 +348,7 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
     using Fade = std::function<void(Node&, SpriteRenderer&)>;
     const auto shot = [&](bool isOpaque, const Fade& fade = {}) {
         Node& other = Node::Create("other").At(kWidth / 2, kHeight / 2).SetDepth(-1);
-        other.Add<Cover>(isOpaque, 1.0f);
+        const Cover& otherCover = other.Add<Cover>(isOpaque, 1.0f);
         auto& backdrop = other.Add<SpriteRenderer>(sky);
         backdrop.SetSize({kWidth + 2, kHeight + 2});
         if (fade)
@@ -358,10 +358,11 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
         Renderer drawer;
         SoftwareBackend backend(kWidth, kHeight);
         drawer.BeginScene(Node::Root(), backend);
+        const std::size_t waiting = otherCover.Waiting();
         other.Destroy();
         covering.SetActive(true);
         Step();
-        return std::tuple(std::vector<Rgba>(backend.Pixels().begin(), backend.Pixels().end()), drawer.Plan().Waiting(),
+        return std::tuple(std::vector<Rgba>(backend.Pixels().begin(), backend.Pixels().end()), waiting,
                           backend.IsReady(*tree.Page()));
     };
     const auto [open, nothingLeftOut, isTreeDrawn] = shot(false);
@@ -372,7 +373,7 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
     EXPECT_EQ(leftOut, 1u) << "the tree's page; the ball's is drawn over the cover";
     EXPECT_FALSE(isTreeDrawnUnder);
 
-    // A cover that is not drawn wholly opaque hides nothing, as one that is not opaque.
+    // A cover that is not drawn wholly opaque over the whole frame hides nothing, as one that is not opaque.
     const struct {
         const char* way;
         Fade fade;
@@ -381,6 +382,10 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
         {"by its own colour", [](Node&, SpriteRenderer& backdrop) { backdrop.SetAlpha(0.5f); }},
         {"added", [](Node&, SpriteRenderer& backdrop) { backdrop.SetBlend(Blend::Additive); }},
         {"clipped", [](Node& node, SpriteRenderer&) { node.Sized(kWidth / 2.0f, kHeight).Add<Clip>(); }},
+        {"smaller than the frame",
+         [](Node&, SpriteRenderer& backdrop) {
+             backdrop.SetSize({kWidth / 2, kHeight});
+         }},
     };
     for (const auto& faded : fades) {
         SCOPED_TRACE(faded.way);

@@ -272,7 +272,7 @@ TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyWithinEachFramesBudget) {
     renderer.BeginScene(Node::Root(), recorder);
     EXPECT_TRUE(gpu.IsReady(*sky.Page()));
     EXPECT_FALSE(gpu.HasCopy(*ball.Page()) || gpu.HasCopy(*tree.Page()));
-    EXPECT_EQ(renderer.Plan().Waiting(), 2u);
+    EXPECT_EQ(renderer.Plan().Waiting(), 3u) << "memory to hand back, then two pages";
     recorder.frames.clear();
     for (int frame = 0; frame < 500 && renderer.Plan().Waiting() > 0; ++frame)
         renderer.Draw(Node::Root(), recorder);
@@ -304,7 +304,7 @@ TEST_F(GpuBackendTest, ANegativeIsCutAsItsPageGoesToTheCard) {
     renderer.BeginScene(Node::Root(), recorder);
     ASSERT_TRUE(record.negative);
     EXPECT_EQ(std::ranges::count(recorder.frames.front(), 'B'), 1);
-    EXPECT_EQ(renderer.Plan().Waiting(), 0u);
+    EXPECT_EQ(renderer.Plan().Waiting(), 1u) << "only handing memory back";
 
     const std::vector<Rgba> sprite = record.page->ReadRegion(record.region);
     for (std::size_t i = 0; i < sprite.size(); ++i) {
