@@ -43,7 +43,7 @@ public:
     const std::vector<Item>& Collect(const Node& root);
 
     // Draws one frame at the screen's size, without a window, and writes it as PNG. Throws if that fails. The pages
-    // that it reads stay for the screenshots after it, until the run ends.
+    // and the negatives that it reads stay for the screenshots after it, until the run ends.
     static void SaveScreenshot(const Node& root, const std::filesystem::path& file);
 
 private:
