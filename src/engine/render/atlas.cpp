@@ -41,20 +41,6 @@ Texture& PageIn(const std::filesystem::path& file, Vec2 size, const std::string&
 
 } // namespace
 
-const Texture& SpriteRecord::Negative() const {
-    // Only the sprite's own pixels are wanted, so the page is read down to its last row and no further.
-    if (!negative)
-        MakeNegative(page->ReadRegion(region));
-    return *negative;
-}
-
-void SpriteRecord::MakeNegative(std::vector<Rgba> pixels) const {
-    for (Rgba& pixel : pixels)
-        pixel.fill(255 - pixel.back());
-    negative = std::make_unique<Texture>(region.width, region.height);
-    negative->Write({0, 0, region.width, region.height}, pixels);
-}
-
 const Atlas& Atlas::Named(std::string_view name) {
     static std::map<std::string, std::map<std::string, Atlas, std::less<>>> atlasesByRoot;
     auto& atlases = atlasesByRoot[Resources::Root().native()];
@@ -109,8 +95,7 @@ Atlas::Atlas(std::string_view name) {
                          region,
                          size,
                          ReadVec2(sprite["pivot"]),
-                         {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()},
-                         nullptr};
+                         {border[0].AsFloat(), border[1].AsFloat(), border[2].AsFloat(), border[3].AsFloat()}};
     }
 }
 

@@ -3,28 +3,19 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
-#include <deque>
 #include <functional>
 #include <map>
-#include <memory>
 
 namespace Engine {
 
 // All that is known of one sprite. Lengths are art pixels.
 struct SpriteRecord {
-    // White with the opposite of the sprite's alpha, made on first use unless a scene's plan has cut it from its
-    // page's rows (Residency).
-    const Texture& Negative() const;
-    // From the sprite's own pixels, row by row.
-    void MakeNegative(std::vector<Rgba> pixels) const;
-
     std::string name;
     const Texture* page = nullptr;
     PixelRect region;
     Vec2 size{};
     Vec2 pivot{};
     SpriteBorders borders;
-    mutable std::unique_ptr<Texture> negative;
 };
 
 // The baked sprites of one art folder. Reading its index touches no page. Atlases whose indexes name the same page

@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_state.h"
+#include "engine/render/residency.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,9 +63,10 @@ std::array<float, 4> Cuts(float from, float to, float firstBorder, float lastBor
 
 } // namespace
 
-void DrawList::BeginFrame(const Rect& view, Vec2 frameSize) {
+void DrawList::BeginFrame(const Rect& view, Vec2 frameSize, Residency* plan) {
     static std::uint64_t framesBegun = 0;
     m_frameId = ++framesBegun;
+    m_plan = plan;
     DropQuads();
     m_ended = false;
     m_frame = {0, 0, static_cast<int>(frameSize.x), static_cast<int>(frameSize.y)};
@@ -205,7 +207,7 @@ void DrawList::AddFilled(Sprite sprite, const Rect& rect, Color color, Fill fill
 }
 
 void DrawList::AddCoverWithHole(const Rect& cover, Color color, Sprite mask, const Rect& hole) {
-    if (!mask || hole.Width() <= 0 || hole.Height() <= 0 || !cover.Overlaps(hole)) {
+    if (!mask || !m_plan || hole.Width() <= 0 || hole.Height() <= 0 || !cover.Overlaps(hole)) {
         AddRect(cover, color);
         return;
     }
@@ -216,7 +218,8 @@ void DrawList::AddCoverWithHole(const Rect& cover, Color color, Sprite mask, con
     AddRect({{inner.max.x, inner.min.y}, {cover.max.x, inner.max.y}}, color);
 
     const auto uvAt = [&hole](Vec2 point) { return Vec2(point.x - hole.min.x, hole.max.y - point.y) / hole.Size(); };
-    Emit(mask.Record().Negative(), CornersOf(inner), CornersOf({uvAt(inner.min), uvAt(inner.max)}), AllOf(color));
+    Emit(m_plan->Negative(mask.Record()), CornersOf(inner), CornersOf({uvAt(inner.min), uvAt(inner.max)}),
+         AllOf(color));
 }
 
 void DrawList::AddRegion(const Texture& texture, const PixelRect& region, const Rect& rect, Color color) {

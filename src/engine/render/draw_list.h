@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Residency;
 struct DrawState;
 
 enum class Blend { Normal, Additive };
@@ -41,8 +42,9 @@ public:
     template <class T>
     using Corners = std::array<T, 4>;
 
-    // Empties the list for a frame of that many pixels which shows that part of the world.
-    void BeginFrame(const Rect& view, Vec2 frameSize);
+    // Empties the list for a frame of that many pixels which shows that part of the world. The masks' negatives come
+    // from the plan of the renderer that builds it; without one, a cover has no hole.
+    void BeginFrame(const Rect& view, Vec2 frameSize, Residency* plan = nullptr);
     // Readies the list for one drawable, with the normal blend.
     void BeginDrawable(const Affine& localToWorld, const DrawState& state);
 
@@ -126,6 +128,7 @@ private:
     std::vector<Rect> m_joinedBounds;
     bool m_ended = false;
     std::uint64_t m_frameId = 0;
+    Residency* m_plan = nullptr;
     Affine m_worldToFrame;
     Affine m_localToFrame;
     PixelRect m_frame;

@@ -26,8 +26,8 @@ public:
     virtual void BeginCopy(const Texture& /*page*/) {}
     virtual void CopyRows(const Texture& /*page*/, int /*y*/, int /*rows*/, const Rgba* /*pixels*/) {}
     virtual void EndCopy(const Texture& /*page*/) {}
-    // Lets go of its copy of a page, whole or begun, if it has one.
-    virtual void Release(const Texture& /*page*/) {}
+    // Lets go of its copy of a texture, if it has one: of a page, whole or begun, or of one written in memory.
+    virtual void Release(const Texture& /*texture*/) {}
 };
 
 // Draws nothing and counts what the last frame would have cost.

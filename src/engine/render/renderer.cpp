@@ -56,7 +56,7 @@ void Renderer::BeginScene(const Node& root, RenderBackend& backend) {
             nodes.emplace_back(&node->Child(child), isOnCover);
     }
     // What goes comes first, so that the pages that come never share the memory with those that go.
-    m_plan.LetGoAllBut(named, backend);
+    m_plan.LetGoAllBut(named, masks, backend);
     // Before the first frame's pages are read, so that the negatives are cut from their rows.
     for (const SpriteRecord* mask : masks)
         m_plan.WantNegative(*mask);
@@ -84,7 +84,7 @@ void Renderer::Draw(const Node& root, RenderBackend& backend) {
 }
 
 void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
-    m_list.BeginFrame(Camera::MainView(), backend.FrameSize());
+    m_list.BeginFrame(Camera::MainView(), backend.FrameSize(), &m_plan);
     m_hidden.clear();
     Collect(root);
     std::vector<const Cover*> covers;

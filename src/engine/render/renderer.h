@@ -29,10 +29,10 @@ public:
     // software rasteriser, then stays well within a frame at 60 a second.
     static constexpr std::chrono::milliseconds kWorkPerFrame{6};
 
-    // Once a scene is built, before its first frame: lets go of the pages of atlases that nothing below `root` names,
-    // shown or hidden; draws the first frame, with its pages made ready first; and wants, to be made ready a step at a
-    // time, the pages that an opaque cover hides, those of every cover, which may close at any time, and the masks'
-    // negatives.
+    // Once a scene is built, before its first frame: lets go of the pages of atlases and the masks' negatives that
+    // nothing below `root` names, shown or hidden; draws the first frame, with its pages made ready first; and wants,
+    // to be made ready a step at a time, the pages that an opaque cover hides, those of every cover, which may close
+    // at any time, and the masks' negatives.
     void BeginScene(const Node& root, RenderBackend& backend);
     // Draws everything below `root` as the main camera sees it, but for what an opaque cover hides, whose pages are
     // wanted; makes ready the pages that the frame draws, then works at what is wanted for up to kWorkPerFrame, and
@@ -44,7 +44,7 @@ public:
     const std::vector<Item>& Collect(const Node& root);
 
     // Draws one frame at the screen's size, without a window, and writes it as PNG. Throws if that fails. The pages
-    // that it reads stay for the screenshots after it, until the run ends.
+    // and the negatives that it reads stay for the screenshots after it, until the run ends.
     static void SaveScreenshot(const Node& root, const std::filesystem::path& file);
 
 private:

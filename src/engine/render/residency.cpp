@@ -8,13 +8,33 @@
 #include <utility>
 
 namespace Engine {
+namespace {
 
-void Residency::LetGoAllBut(std::span<const Texture* const> named, RenderBackend& backend) {
+// From the mask's own pixels, row by row.
+std::unique_ptr<Texture> MakeNegative(const PixelRect& region, std::vector<Rgba> pixels) {
+    for (Rgba& pixel : pixels)
+        pixel.fill(255 - pixel.back());
+    auto negative = std::make_unique<Texture>(region.width, region.height);
+    negative->Write({0, 0, region.width, region.height}, pixels);
+    return negative;
+}
+
+} // namespace
+
+void Residency::LetGoAllBut(std::span<const Texture* const> named, std::span<const SpriteRecord* const> masks,
+                            RenderBackend& backend) {
     std::vector<const Texture*> kept(named.begin(), named.end());
     std::ranges::sort(kept);
     const auto isKept = [&](const Texture* page) { return std::ranges::binary_search(kept, page); };
+    const auto isNamed = [&](const SpriteRecord* mask) { return std::ranges::find(masks, mask) != masks.end(); };
     std::erase_if(m_jobs, [&](const Job& job) { return !isKept(&job.reader.Page()); });
-    std::erase_if(m_negatives, [&](const Negative& wanted) { return !isKept(wanted.mask->page); });
+    std::erase_if(m_cuts, [&](const Cut& cut) { return !isKept(cut.mask->page) || !isNamed(cut.mask); });
+    std::erase_if(m_negatives, [&](const auto& negative) {
+        const bool goes = !isNamed(negative.first);
+        if (goes)
+            backend.Release(*negative.second);
+        return goes;
+    });
     Atlas::ForEachPage([&](const Texture& page) {
         if (!isKept(&page))
             backend.Release(page);
@@ -38,19 +58,32 @@ void Residency::Want(const Texture& page, const RenderBackend& backend) {
 }
 
 void Residency::WantNegative(const SpriteRecord& mask) {
-    if (mask.negative || std::ranges::find(m_negatives, &mask, &Negative::mask) != m_negatives.end())
+    if (m_negatives.contains(&mask) || std::ranges::find(m_cuts, &mask, &Cut::mask) != m_cuts.end())
         return;
     if (!mask.page->IsFromFile()) {
-        mask.Negative();
+        Negative(mask);
         return;
     }
     const auto job = JobFor(*mask.page);
     // Where the mask's first rows have passed already, it is read whole from the page when first drawn.
     if (job != m_jobs.end() && job->reader.NextRow() > mask.region.y)
         return;
-    m_negatives.push_back({&mask, std::vector<Rgba>(static_cast<std::size_t>(mask.region.width) * mask.region.height)});
+    m_cuts.push_back({&mask, std::vector<Rgba>(static_cast<std::size_t>(mask.region.width) * mask.region.height)});
     if (job == m_jobs.end())
         m_jobs.push_back({PageReader(*mask.page), false});
+}
+
+const Texture& Residency::Negative(const SpriteRecord& mask) {
+    auto found = m_negatives.find(&mask);
+    // Only the sprite's own pixels are wanted, so the page is read down to its last row and no further.
+    if (found == m_negatives.end())
+        found = m_negatives.emplace(&mask, MakeNegative(mask.region, mask.page->ReadRegion(mask.region))).first;
+    return *found->second;
+}
+
+const Texture* Residency::MadeNegative(const SpriteRecord& mask) const {
+    const auto found = m_negatives.find(&mask);
+    return found != m_negatives.end() ? found->second.get() : nullptr;
 }
 
 void Residency::MakeReady(const Texture& page, RenderBackend& backend) {
@@ -104,24 +137,23 @@ bool Residency::Step(Job& job, RenderBackend& backend) {
 }
 
 bool Residency::NeedsRows(const Job& job) const {
-    return std::ranges::any_of(m_negatives,
-                               [&](const Negative& wanted) { return wanted.mask->page == &job.reader.Page(); });
+    return std::ranges::any_of(m_cuts, [&](const Cut& cut) { return cut.mask->page == &job.reader.Page(); });
 }
 
 void Residency::PassBy(const Texture& page, int y, int rows, const Rgba* pixels) {
-    std::erase_if(m_negatives, [&](Negative& wanted) {
-        const SpriteRecord& mask = *wanted.mask;
+    std::erase_if(m_cuts, [&](Cut& cut) {
+        const SpriteRecord& mask = *cut.mask;
         if (mask.page != &page)
             return false;
-        if (mask.negative)
+        if (m_negatives.contains(&mask))
             return true;
         const PixelRect& region = mask.region;
         for (int row = std::max(y, region.y); row < std::min(y + rows, region.y + region.height); ++row)
             std::copy_n(pixels + static_cast<std::ptrdiff_t>(row - y) * page.Width() + region.x, region.width,
-                        wanted.pixels.begin() + static_cast<std::ptrdiff_t>(row - region.y) * region.width);
+                        cut.pixels.begin() + static_cast<std::ptrdiff_t>(row - region.y) * region.width);
         if (y + rows < region.y + region.height)
             return false;
-        mask.MakeNegative(std::move(wanted.pixels));
+        m_negatives[&mask] = MakeNegative(region, std::move(cut.pixels));
         return true;
     });
 }

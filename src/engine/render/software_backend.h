@@ -25,7 +25,7 @@ public:
     void BeginCopy(const Texture& page) override;
     void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override;
     void EndCopy(const Texture& page) override;
-    void Release(const Texture& page) override { m_pages.erase(page.Serial()); }
+    void Release(const Texture& texture) override { m_pages.erase(texture.Serial()); }
 
     // Opaque, row by row from the top.
     std::span<const Rgba> Pixels() const { return m_pixels; }

@@ -31,7 +31,7 @@ Sprite Sprite::White() {
         const PixelRect region{0, 0, 1, 1};
         const Rgba white{255, 255, 255, 255};
         texture.Write(region, {&white, 1});
-        return SpriteRecord{"white", &texture, region, Vec2(kPixelsPerUnit), Vec2(kPixelsPerUnit / 2), {}, nullptr};
+        return SpriteRecord{"white", &texture, region, Vec2(kPixelsPerUnit), Vec2(kPixelsPerUnit / 2), {}};
     }();
     return Sprite(record);
 }

@@ -40,7 +40,7 @@ public:
     void BeginCopy(const Texture& page) override;
     void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override;
     void EndCopy(const Texture& page) override;
-    void Release(const Texture& page) override { m_copies.erase(page.Serial()); }
+    void Release(const Texture& texture) override { m_copies.erase(texture.Serial()); }
 
     // After the card has lost them: pages are made again as the plan asks, and written textures sent as drawn.
     void ForgetTextures() { m_copies.clear(); }

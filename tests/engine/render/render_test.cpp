@@ -58,7 +58,7 @@ protected:
     }
 
     Texture m_page{30, 30};
-    SpriteRecord m_record{"frame", &m_page, {0, 0, 30, 30}, {30, 30}, {0, 0}, {10, 10, 10, 10}, nullptr};
+    SpriteRecord m_record{"frame", &m_page, {0, 0, 30, 30}, {30, 30}, {0, 0}, {10, 10, 10, 10}};
     Sprite frame{m_record};
 };
 
@@ -173,7 +173,10 @@ TEST_F(RenderTest, SoftHoleOpensWhereItsMaskIsOpaque) {
     soft.SetColor({1, 0, 0});
     soft.SetMask(frame);
     soft.SetHole(hole);
+    ASSERT_FALSE(renderer.Plan().MadeNegative(m_record));
     Draw();
+    const Texture* negative = renderer.Plan().MadeNegative(m_record);
+    ASSERT_TRUE(negative) << "read whole when first drawn";
     EXPECT_EQ(Extent(kGreen), (Rect{{85, 45}, {115, 75}}));
     EXPECT_EQ(At(100, 60), kRed);
     EXPECT_EQ(std::ranges::count(picture.Pixels(), kRed), kWidth * kHeight - 800);
@@ -182,6 +185,7 @@ TEST_F(RenderTest, SoftHoleOpensWhereItsMaskIsOpaque) {
     Draw();
     EXPECT_EQ(Extent(kGreen), (Rect{{160, 45}, {180, 75}})) << "over the edge";
     EXPECT_EQ(At(178, 60), kRed);
+    EXPECT_EQ(renderer.Plan().MadeNegative(m_record), negative) << "kept";
 
     hole.SetActive(false);
     Draw();
@@ -191,7 +195,7 @@ TEST_F(RenderTest, SoftHoleOpensWhereItsMaskIsOpaque) {
 // Its masks are cut from their pages with the scene, and not in the frame that first shows it, even while hidden.
 TEST_F(RenderTest, ASoftHolesMasksAreMadeWithItsScene) {
     camera.GetNode().KeepAcrossScenes();
-    SpriteRecord later{"later", &m_page, {0, 0, 10, 10}, {10, 10}, {0, 0}, {}, nullptr};
+    SpriteRecord later{"later", &m_page, {0, 0, 10, 10}, {10, 10}, {0, 0}, {}};
     Scenes::Register("lesson", [&] {
         auto& soft = Node::Create("shadow").SetActive(false).Add<SoftHole>();
         soft.SetMask(frame);
@@ -199,9 +203,9 @@ TEST_F(RenderTest, ASoftHolesMasksAreMadeWithItsScene) {
     });
     Scenes::Load("lesson");
     Step();
-    ASSERT_FALSE(m_record.negative || later.negative);
+    ASSERT_FALSE(renderer.Plan().MadeNegative(m_record) || renderer.Plan().MadeNegative(later));
     renderer.BeginScene(Node::Root(), picture);
-    EXPECT_TRUE(m_record.negative && later.negative);
+    EXPECT_TRUE(renderer.Plan().MadeNegative(m_record) && renderer.Plan().MadeNegative(later));
 }
 
 TEST_F(RenderTest, BatchesByPageAndDropsWhatCannotBeSeen) {
@@ -486,7 +490,6 @@ TEST_F(RenderTest, AMasksNegativeIsCutAsItsPagesRowsPass) {
 
     for (const bool copies : {true, false}) {
         SCOPED_TRACE(copies ? "copied" : "alone");
-        record.negative.reset();
         SoftwareBackend other(1, 1);
         Residency plan;
         plan.WantNegative(record);
@@ -498,8 +501,9 @@ TEST_F(RenderTest, AMasksNegativeIsCutAsItsPagesRowsPass) {
                 plan.Work(other, std::chrono::milliseconds(1));
         EXPECT_EQ(plan.Waiting(), 0u);
         EXPECT_EQ(other.IsReady(*record.page), copies);
-        ASSERT_TRUE(record.negative);
-        EXPECT_TRUE(std::ranges::equal(record.negative->Pixels(), expected));
+        const Texture* negative = plan.MadeNegative(record);
+        ASSERT_TRUE(negative);
+        EXPECT_TRUE(std::ranges::equal(negative->Pixels(), expected));
     }
 }
 
@@ -523,7 +527,7 @@ TEST_F(RenderTest, AMaskWantedWhileItsPageIsHalfCopiedGetsItsWholeNegative) {
         pixels[i] = {10, 20, 30, static_cast<std::uint8_t>(i / kPageWidth % 2 ? 255 : i % 256)};
     WritePageFile(folder.Path() / "page.bin", kPageWidth, kPageHeight, pixels);
     const Texture page(kPageWidth, kPageHeight, folder.Path() / "page.bin");
-    const SpriteRecord mask{"mask", &page, {10, 30, 50, 70}, {50, 70}, {0, 0}, {}, nullptr};
+    const SpriteRecord mask{"mask", &page, {10, 30, 50, 70}, {50, 70}, {0, 0}, {}};
     std::vector<Rgba> expected = page.ReadRegion(mask.region);
     for (Rgba& pixel : expected)
         pixel.fill(255 - pixel.back());
@@ -538,7 +542,9 @@ TEST_F(RenderTest, AMaskWantedWhileItsPageIsHalfCopiedGetsItsWholeNegative) {
     for (int step = 0; step < 100 && plan.Waiting() > 0; ++step)
         plan.Work(backend, std::chrono::milliseconds(1));
     EXPECT_TRUE(backend.IsReady(page));
-    EXPECT_TRUE(std::ranges::equal(mask.Negative().Pixels(), expected));
+    EXPECT_FALSE(plan.MadeNegative(mask)) << "not cut from the rows that were left";
+    EXPECT_TRUE(std::ranges::equal(plan.Negative(mask).Pixels(), expected));
+    EXPECT_EQ(plan.MadeNegative(mask), &plan.Negative(mask));
 }
 
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {

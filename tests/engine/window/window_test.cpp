@@ -176,7 +176,7 @@ TEST_F(GpuBackendTest, ATextureMadeWhereAFreedOneLayIsSentAfresh) {
     const auto show = [&](Rgba color) {
         dot.emplace(2, 2);
         dot->Write({0, 0, 2, 2}, std::vector(4, color));
-        const SpriteRecord record{"dot", &*dot, {0, 0, 2, 2}, {2, 2}, {1, 1}, {}, nullptr};
+        const SpriteRecord record{"dot", &*dot, {0, 0, 2, 2}, {2, 2}, {1, 1}, {}};
         auto& image = node.Add<SpriteRenderer>(Sprite(record));
         image.SetSize({40, 40});
         renderer.Draw(Node::Root(), gpu);
@@ -193,7 +193,7 @@ TEST_F(GpuBackendTest, ATextureMadeWhereAFreedOneLayIsSentAfresh) {
 TEST_F(GpuBackendTest, AWrittenTextureSendsWhatChangedAndTheCardShowsWhatMemoryHolds) {
     Texture page(kWidth, kHeight);
     page.Write({0, 0, kWidth, kHeight}, std::vector(static_cast<std::size_t>(kWidth) * kHeight, kBlack));
-    const SpriteRecord record{"page", &page, {0, 0, kWidth, kHeight}, {kWidth, kHeight}, {0, 0}, {}, nullptr};
+    const SpriteRecord record{"page", &page, {0, 0, kWidth, kHeight}, {kWidth, kHeight}, {0, 0}, {}};
     Canvas().AddChild("page").Add<SpriteRenderer>(Sprite(record));
     const auto write = [&](const PixelRect& cell, Rgba color) {
         page.Write(cell, std::vector(static_cast<std::size_t>(cell.width) * cell.height, color));
@@ -297,12 +297,12 @@ TEST_F(GpuBackendTest, WhatACoverHidesIsMadeReadyWithinEachFramesBudget) {
 TEST_F(GpuBackendTest, ANegativeIsCutAsItsPageGoesToTheCard) {
     const Sprite mask = Sprite::Load("tutorial/count_3");
     const SpriteRecord& record = mask.Record();
-    record.negative.reset();
     Node::Create("count").At(90, 160).Add<SpriteRenderer>(mask).SetSize({120, 120});
     Node::Create("lesson").SetActive(false).Add<SoftHole>().SetMask(mask);
     Recorder recorder(gpu);
     renderer.BeginScene(Node::Root(), recorder);
-    ASSERT_TRUE(record.negative);
+    const Texture* negative = renderer.Plan().MadeNegative(record);
+    ASSERT_TRUE(negative);
     EXPECT_EQ(std::ranges::count(recorder.frames.front(), 'B'), 1);
     EXPECT_EQ(renderer.Plan().Waiting(), 1u) << "only handing memory back";
 
@@ -310,8 +310,65 @@ TEST_F(GpuBackendTest, ANegativeIsCutAsItsPageGoesToTheCard) {
     for (std::size_t i = 0; i < sprite.size(); ++i) {
         Rgba expected;
         expected.fill(255 - sprite[i].back());
-        ASSERT_EQ(record.negative->Pixels()[i], expected) << i;
+        ASSERT_EQ(negative->Pixels()[i], expected) << i;
     }
+}
+
+// At a change of scene the negative of a mask that no node names any more is let go, on the card before it dies, and no
+// frame draws it after; one that the next scene names stays, and a mask named again has its negative made afresh.
+TEST_F(GpuBackendTest, ANegativeNamedNoMoreIsLetGoOnTheCardAndMadeAfreshWhenNamedAgain) {
+    struct Releases : Recorder {
+        explicit Releases(GpuBackend& gpu) : Recorder(gpu), gpu(gpu) {}
+        void Submit(const DrawList& list, Color background) override {
+            for (const Batch& batch : list.Batches())
+                EXPECT_FALSE(std::ranges::count(released, batch.texture->Serial())) << "drawn after it was let go";
+            Recorder::Submit(list, background);
+        }
+        // A written texture's serial, or 0 where the card had no copy of it or has one still.
+        void Release(const Texture& texture) override {
+            const bool hadCopy = gpu.HasCopy(texture);
+            Recorder::Release(texture);
+            if (!texture.IsFromFile())
+                released.push_back(hadCopy && !gpu.HasCopy(texture) ? texture.Serial() : 0);
+        }
+        GpuBackend& gpu;
+        std::vector<std::uint64_t> released;
+    };
+    camera.GetNode().KeepAcrossScenes();
+    const SpriteRecord& mask = Sprite::Load("tutorial/count_3").Record();
+    Scenes::Register("lesson", [&] {
+        Node& shadow = Canvas().At(90, 160).Sized(kWidth, kHeight);
+        auto& soft = shadow.Add<SoftHole>();
+        soft.SetMask(Sprite(mask));
+        soft.SetHole(shadow.AddChild("hole").Sized(120, 120).SetPosition({90, 160}));
+    });
+    Scenes::Register("map", [] { Node::Create("tree").Add<SpriteRenderer>(Sprite::Load("map/apple_tree")); });
+    Releases backend(gpu);
+    const auto enter = [&](const char* scene) {
+        Scenes::Load(scene);
+        Step();
+        renderer.BeginScene(Node::Root(), backend);
+        renderer.Draw(Node::Root(), backend);
+        return std::vector(static_cast<const Rgba*>(surface->pixels),
+                           static_cast<const Rgba*>(surface->pixels) + kWidth * kHeight);
+    };
+
+    const std::vector<Rgba> lesson = enter("lesson");
+    const Texture* negative = renderer.Plan().MadeNegative(mask);
+    ASSERT_TRUE(negative && gpu.HasCopy(*negative));
+    const std::uint64_t serial = negative->Serial();
+    ASSERT_LT(std::ranges::count(lesson, lesson[0]), std::ssize(lesson)) << "a hole in the shadow";
+    enter("lesson");
+    EXPECT_EQ(renderer.Plan().MadeNegative(mask), negative);
+    EXPECT_TRUE(backend.released.empty());
+
+    enter("map");
+    EXPECT_FALSE(renderer.Plan().MadeNegative(mask));
+    EXPECT_EQ(backend.released, std::vector{serial});
+
+    EXPECT_EQ(enter("lesson"), lesson);
+    ASSERT_TRUE(renderer.Plan().MadeNegative(mask));
+    EXPECT_NE(renderer.Plan().MadeNegative(mask)->Serial(), serial);
 }
 
 // A page whose file has gone by the time the card needs it again is drawn clear, with one error that names the file.
@@ -321,7 +378,7 @@ TEST_F(GpuBackendTest, APageWhoseFileHasGoneIsNamedOnceWhenMadeAgain) {
     const std::filesystem::path file = folder.Path() / shipped.File().filename();
     std::filesystem::copy_file(shipped.File(), file);
     const Texture page(shipped.Width(), shipped.Height(), file);
-    const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}, nullptr};
+    const SpriteRecord dot{"dot", &page, {0, 0, 8, 8}, {8, 8}, {4, 4}, {}};
     Node::Create("dot").At(20, 20).Add<SpriteRenderer>(Sprite(dot)).SetSize({10, 10});
     renderer.Draw(Node::Root(), gpu);
     ASSERT_TRUE(gpu.IsReady(page));
