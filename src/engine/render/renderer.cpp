@@ -62,9 +62,10 @@ void Renderer::BeginScene(const Node& root, RenderBackend& backend) {
         m_plan.WantNegative(*mask);
     BuildList(root, backend);
     MakeDrawnReady(backend);
-    // What a cover hides is shown first once it opens; a cover that is open now may close at any moment.
-    for (const auto& [cover, page] : m_hidden)
-        m_plan.Want(*page, backend);
+    // What a cover hides is shown first once it opens; a cover that is open now may close at any moment. The masks'
+    // negatives, wanted above, come before both in the plan, so a cover that waits for pages waits for them too.
+    for (const auto& hidden : m_hidden)
+        m_plan.Want(*hidden.second, backend);
     for (const Texture* page : onCovers)
         if (page->IsFromFile())
             m_plan.Want(*page, backend);
@@ -74,8 +75,8 @@ void Renderer::BeginScene(const Node& root, RenderBackend& backend) {
 
 void Renderer::Draw(const Node& root, RenderBackend& backend) {
     BuildList(root, backend);
-    for (const auto& [cover, page] : m_hidden)
-        m_plan.Want(*page, backend);
+    for (const auto& hidden : m_hidden)
+        m_plan.Want(*hidden.second, backend);
     const auto start = std::chrono::steady_clock::now();
     MakeDrawnReady(backend);
     m_plan.Work(backend, kWorkPerFrame - (std::chrono::steady_clock::now() - start));
@@ -100,11 +101,16 @@ void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
         // opaque over the whole frame, and not while it fades. It is drawn all the same and then dropped, as texts
         // make their glyphs as they are drawn.
         if (isCoversFirst && m_list.IsOpaqueOverFrame()) {
+            const auto hide = [&](const Texture* page) {
+                if (std::ranges::find(m_hidden, std::pair{cover, page}) == m_hidden.end())
+                    m_hidden.emplace_back(cover, page);
+            };
+            // What an earlier cover hid lies under this one too.
+            for (std::size_t i = 0, hiddenBefore = m_hidden.size(); i < hiddenBefore; ++i)
+                hide(m_hidden[i].second);
             for (const Batch& batch : m_list.Batches())
-                if (const std::pair hidden{cover, batch.texture}; batch.firstQuad < below &&
-                                                                  batch.texture->IsFromFile() &&
-                                                                  std::ranges::find(m_hidden, hidden) == m_hidden.end())
-                    m_hidden.push_back(hidden);
+                if (batch.firstQuad < below && batch.texture->IsFromFile())
+                    hide(batch.texture);
             m_list.DropQuadsBefore(below);
         }
     }

@@ -8,15 +8,15 @@
 namespace {
 
 constexpr float kWideDisplayScale = 1.2f;
-// The most that the leaves stay closed for pages once the scene behind them is built.
-constexpr float kLongestHoldSeconds = 2;
 
 } // namespace
 
 GUITransitionScreen& GUITransitionScreen::Build(Node& parent) {
     auto& screen = parent.AddChild("Transition Screen").Stretch().Add<GUITransitionScreen>();
     Node& cover = Kit::Shadow(screen.GetNode().AddChild("Cover"), 0).GetNode();
-    cover.Add<Engine::Cover>(false, kLongestHoldSeconds);
+    // The leaves hide no page, as the scene built behind them has its first frame's pages before it is drawn, so they
+    // never hold; as a cover, their art is wanted at every scene change, to close without a pause.
+    cover.Add<Engine::Cover>(false, 0.0f);
     screen.animationObject = cover.SetActive(false);
     screen.skeletonAnimation = cover.AddChild("Leaves").Add<Skeleton>("transition");
     screen.skeletonAnimation->SetMixSeconds(0);

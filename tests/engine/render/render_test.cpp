@@ -336,8 +336,9 @@ TEST_F(RenderTest, BatchesOfAPageJoinOverWhatTheyDoNotTouchAndNothingChangesItsP
 }
 
 // An opaque cover leaves out what is drawn before it, which changes no pixel, and the plan wants those pages; one that
-// is not opaque leaves out nothing. Covers are told how much the plan has left; a screenshot tells none.
-TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLeft) {
+// is not opaque leaves out nothing. Each cover is told how many of the pages that it hides are not ready; a screenshot
+// tells none.
+TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndEachCoverIsToldWhatItHides) {
     const Sprite ball = Sprite::Load("board/ball_blue");
     const Sprite tree = Sprite::Load("map/apple_tree");
     const Sprite sky = Sprite::Load("map_ui/cover");
@@ -390,6 +391,7 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
          [](Node&, SpriteRenderer& backdrop) {
              backdrop.SetSize({kWidth / 2, kHeight});
          }},
+        {"turned", [](Node& node, SpriteRenderer&) { node.SetLocalRotation(3); }},
     };
     for (const auto& faded : fades) {
         SCOPED_TRACE(faded.way);
@@ -413,6 +415,22 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatItHidesAndTheCoversAreToldWhatIsLef
     covering.SetActive(false);
     Draw();
     EXPECT_EQ(cover.Waiting(), 0u) << "it is not shown";
+
+    // Shown together: the leaves hide nothing, and an opaque cover over another hides what that one hides too.
+    covering.SetActive(true);
+    Node& leaves = Node::Create("leaves").At(kWidth / 2, kHeight / 2).SetDepth(-2);
+    const Cover& leavesCover = leaves.Add<Cover>(false, 1.0f);
+    leaves.Add<SpriteRenderer>(ball).SetSize({30, 30});
+    Node& upper = Node::Create("upper").At(kWidth / 2, kHeight / 2).SetDepth(-3);
+    const Cover& upperCover = upper.Add<Cover>(true, 1.0f);
+    upper.Add<SpriteRenderer>(sky).SetSize({kWidth + 2, kHeight + 2});
+    Step();
+    Renderer together;
+    SoftwareBackend fresh(kWidth, kHeight);
+    together.BeginScene(Node::Root(), fresh);
+    EXPECT_EQ(cover.Waiting(), 2u) << "the tree's page and the ball's, which nothing draws now";
+    EXPECT_EQ(upperCover.Waiting(), 2u) << "the same: the tree's under the cover below, the ball's above it too";
+    EXPECT_EQ(leavesCover.Waiting(), 0u);
 }
 
 TEST_F(RenderTest, CameraMapsTheScreenAndHandsOverWhenItGoes) {
