@@ -67,7 +67,10 @@ void DrawList::BeginFrame(const Rect& view, Vec2 frameSize, Residency* plan) {
     static std::uint64_t framesBegun = 0;
     m_frameId = ++framesBegun;
     m_plan = plan;
-    DropQuads();
+    m_vertices.clear();
+    m_batches.clear();
+    m_quadBounds.clear();
+    m_batchBounds.clear();
     m_ended = false;
     m_frame = {0, 0, static_cast<int>(frameSize.x), static_cast<int>(frameSize.y)};
     const Vec2 scale = view.Width() > 0 && view.Height() > 0 ? frameSize / view.Size() : Vec2(0);
@@ -286,13 +289,6 @@ void DrawList::Emit(const Texture& texture, const Corners<Vec2>& corners, const 
     m_isDrawnOpaque = m_isDrawnOpaque && m_blend == Blend::Normal &&
                       std::all_of(m_vertices.end() - corners.size(), m_vertices.end(),
                                   [](const Vertex& vertex) { return vertex.color[3] == 255; });
-}
-
-void DrawList::DropQuads() {
-    m_vertices.clear();
-    m_batches.clear();
-    m_quadBounds.clear();
-    m_batchBounds.clear();
 }
 
 void DrawList::DropQuadsBefore(std::size_t quads) {

@@ -86,8 +86,6 @@ public:
     // inherited alpha, the normal blend and no clip) and one of them, upright, covers every pixel of the frame. The
     // picture's own alpha is its art's to answer for.
     bool IsOpaqueOverFrame() const { return m_isDrawnOpaque && m_spansFrame; }
-    // Drops every quad so far.
-    void DropQuads();
     // Drops the first `quads` quads, as for what an opaque cover hides.
     void DropQuadsBefore(std::size_t quads);
     // Joins what batches it can, as above, once a frame. What is added after it is drawn last.

@@ -63,7 +63,7 @@ void Renderer::BeginScene(const Node& root, RenderBackend& backend) {
     BuildList(root, backend);
     MakeDrawnReady(backend);
     // What a cover hides is shown first once it opens; a cover that is open now may close at any moment. The masks'
-    // negatives, wanted above, come before both in the plan, so a cover that waits for pages waits for them too.
+    // negatives, wanted above, come before both in the plan, so they are cut first while a cover holds.
     for (const auto& hidden : m_hidden)
         m_plan.Want(*hidden.second, backend);
     for (const Texture* page : onCovers)

@@ -15,6 +15,7 @@ class Drawable;
 
 // Turns the tree into a frame: finds the visible drawables, sorts them and hands their quads to a back end, whose
 // pages it keeps by a plan (Residency) that the loop drives: BeginScene once a scene is built, Draw every frame after.
+// It serves one back end, within that back end's life, as what the plan has begun and made is that back end's.
 class Renderer {
 public:
     // A drawable with what it inherits. Valid until the tree changes.

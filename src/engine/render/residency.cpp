@@ -125,19 +125,18 @@ bool Residency::Step(Job& job, RenderBackend& backend) {
     const int y = job.reader.NextRow();
     const int rows = std::min(job.reader.BandRows(), page.Height() - y);
     m_band.resize(static_cast<std::size_t>(rows) * page.Width());
-    job.reader.Read(rows, m_band.data());
+    // A read that fails goes on from the top with clear rows, which replace what has passed.
+    if (!job.reader.Read(rows, m_band.data()))
+        return false;
     if (job.copies)
         backend.CopyRows(page, y, rows, m_band.data());
     PassBy(page, y, rows, m_band.data());
-    if (job.copies ? !job.reader.IsAtEnd() : NeedsRows(job))
+    const auto isCut = [&](const Cut& cut) { return cut.mask->page == &page; };
+    if (job.copies ? !job.reader.IsAtEnd() : std::ranges::any_of(m_cuts, isCut))
         return false;
     if (job.copies)
         backend.EndCopy(page);
     return true;
-}
-
-bool Residency::NeedsRows(const Job& job) const {
-    return std::ranges::any_of(m_cuts, [&](const Cut& cut) { return cut.mask->page == &job.reader.Page(); });
 }
 
 void Residency::PassBy(const Texture& page, int y, int rows, const Rgba* pixels) {
@@ -145,6 +144,7 @@ void Residency::PassBy(const Texture& page, int y, int rows, const Rgba* pixels)
         const SpriteRecord& mask = *cut.mask;
         if (mask.page != &page)
             return false;
+        // One read whole while it was being cut is being drawn already.
         if (m_negatives.contains(&mask))
             return true;
         const PixelRect& region = mask.region;

@@ -62,7 +62,6 @@ private:
     std::deque<Job>::iterator JobFor(const Texture& page);
     // One step: the copy's room, or the next band. True once the job is done.
     bool Step(Job& job, RenderBackend& backend);
-    bool NeedsRows(const Job& job) const;
     void PassBy(const Texture& page, int y, int rows, const Rgba* pixels);
 
     std::deque<Job> m_jobs;
