@@ -2,6 +2,7 @@
 
 #include "baker/image.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/residency.h"
 #include "engine/render/software_backend.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -45,20 +46,24 @@ Rect MeasureView(const Film& film) {
     return Rect::FromCenter(bounds.Center(), {std::max(size.x, size.y / kTallestCell), size.y});
 }
 
-Baker::Image DrawCell(const Drawable& subject, const Text& label, Rect view) {
+// `view` holds the subject with room above it for the label, and `picture` is a cell's size.
+Baker::Image DrawCell(const Drawable& subject, const Text& label, const Rect& view, SoftwareBackend& picture,
+                      Residency& plan) {
     const float unitsPerCellPixel = view.Width() / kCellWidth;
-    view.max.y += kLabelHeight * unitsPerCellPixel;
-    Baker::Image cell(kCellWidth, static_cast<int>(view.Height() / unitsPerCellPixel));
-    SoftwareBackend picture(cell.Width(), cell.Height());
-
     DrawList list;
     list.BeginFrame(view, picture.FrameSize());
     AddTo(list, subject);
     const Vec2 labelCenter{view.Center().x, view.max.y - kLabelHeight * unitsPerCellPixel / 2};
     label.GetNode().SetPosition(labelCenter).SetLocalScale(unitsPerCellPixel * kPixelsPerUnit);
     AddTo(list, label);
+    // A back end draws only the pages of art that the plan has made ready in it.
+    for (const Batch& batch : list.Batches())
+        if (batch.texture->IsFromFile())
+            plan.MakeReady(*batch.texture, picture);
     picture.Submit(list, kBackground);
 
+    const Vec2 size = picture.FrameSize();
+    Baker::Image cell(static_cast<int>(size.x), static_cast<int>(size.y));
     for (int y = 0; y < cell.Height(); ++y) {
         for (int x = 0; x < cell.Width(); ++x) {
             const auto [r, g, b, a] = picture.PixelAt(x, y);
@@ -71,12 +76,17 @@ Baker::Image DrawCell(const Drawable& subject, const Text& label, Rect view) {
 } // namespace
 
 void WriteStoryboard(const Film& film, const std::filesystem::path& png) {
-    const Rect view = MeasureView(film);
+    Rect view = MeasureView(film);
+    const float unitsPerCellPixel = view.Width() / kCellWidth;
+    view.max.y += kLabelHeight * unitsPerCellPixel;
     std::vector<Baker::Image> cells;
     World world;
+    // Every cell is drawn into the same picture, which keeps the pages of art that it has been given.
+    SoftwareBackend picture(kCellWidth, static_cast<int>(view.Height() / unitsPerCellPixel));
+    Residency plan;
     Text& text = Node::Create("Label").Add<Text>("", kLabelSize);
     film(world, [&](const Drawable& subject, const std::string& label) {
-        cells.push_back(DrawCell(subject, text.SetText(label), view));
+        cells.push_back(DrawCell(subject, text.SetText(label), view, picture, plan));
     });
 
     if (cells.empty())
