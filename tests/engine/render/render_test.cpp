@@ -619,6 +619,49 @@ TEST_F(RenderTest, AMaskWantedWhileItsPageIsHalfCopiedGetsItsWholeNegative) {
     EXPECT_EQ(plan.MadeNegative(mask), &plan.Negative(mask));
 }
 
+// A negative drawn before its cut is done is read whole from the page then, and stays the one that the frames draw
+// once the page's rows have passed, a few bands a frame on their way to the back end: no cut takes its place.
+TEST_F(RenderTest, ANegativeDrawnBeforeItsCutIsDoneStaysTheOneDrawn) {
+    const OwnPage own;
+    const SpriteRecord mask = own.Mask("mask");
+    // A cover that may close at any moment has its page made ready a step at a time.
+    Node& covering = Node::Create("cover").SetActive(false);
+    covering.Add<Cover>(true, 1.0f);
+    covering.Add<SpriteRenderer>(Sprite(mask));
+    Node& shadow = Canvas().At(90, 160).Sized(kWidth, kHeight);
+    auto& soft = shadow.Add<SoftHole>();
+    soft.SetColor({1, 0, 0});
+    soft.SetMask(Sprite(mask));
+    soft.SetHole(shadow.AddChild("hole").Sized(50, 96).SetPosition({90, 160}));
+
+    // It draws a frame only while the plan holds the negative first drawn, as one that has been replaced is freed.
+    struct Frames : Copier {
+        Frames(const Residency& plan, const SpriteRecord& mask)
+            : Copier(std::chrono::milliseconds(2)), plan(plan), mask(mask) {}
+        void Submit(const DrawList& list, Color background) override {
+            first = first ? first : plan.MadeNegative(mask);
+            if (plan.MadeNegative(mask) == first)
+                Copier::Submit(list, background);
+        }
+        const Residency& plan;
+        const SpriteRecord& mask;
+        const Texture* first = nullptr;
+    } backend(renderer.Plan(), mask);
+    renderer.BeginScene(Node::Root(), backend);
+    const Texture* negative = renderer.Plan().MadeNegative(mask);
+    ASSERT_TRUE(negative) << "read whole in the first frame";
+    const std::uint64_t serial = negative->Serial();
+    ASSERT_FALSE(backend.IsReady(own.page)) << "its cut under way";
+    const std::vector<Rgba> first(backend.Pixels().begin(), backend.Pixels().end());
+    ASSERT_LT(std::ranges::count(first, kRed), std::ssize(first)) << "a hole in the shadow";
+    for (int frame = 0; frame < 100 && renderer.Plan().Waiting() > 0; ++frame)
+        renderer.Draw(Node::Root(), backend);
+    ASSERT_TRUE(backend.IsReady(own.page));
+    ASSERT_EQ(renderer.Plan().MadeNegative(mask), negative);
+    EXPECT_EQ(renderer.Plan().MadeNegative(mask)->Serial(), serial);
+    EXPECT_TRUE(std::ranges::equal(backend.Pixels(), first));
+}
+
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
     const Atlas atlas("ui");
     const SpriteRecord* panel = atlas.Find("panel_wood");
