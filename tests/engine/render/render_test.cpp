@@ -662,6 +662,39 @@ TEST_F(RenderTest, ANegativeDrawnBeforeItsCutIsDoneStaysTheOneDrawn) {
     EXPECT_TRUE(std::ranges::equal(backend.Pixels(), first));
 }
 
+// At a change of scene the cut of a mask that the new scene does not name is dropped: one named again after a scene
+// that named neither it nor its page is cut afresh, and one that the scene does not name is not cut, though its page
+// stays.
+TEST_F(RenderTest, AChangeOfSceneDropsTheCutsOfTheMasksThatItDoesNotName) {
+    const OwnPage own;
+    const SpriteRecord gone = own.Mask("gone");
+    const SpriteRecord kept = own.Mask("kept", {100, 0, 20, 20});
+    SoftwareBackend backend(1, 1);
+    Residency plan;
+    const auto enter = [&](std::vector<const Texture*> pages, std::vector<const SpriteRecord*> masks) {
+        plan.LetGoAllBut(pages, masks, backend);
+        for (const SpriteRecord* mask : masks)
+            plan.WantNegative(*mask);
+    };
+    const auto work = [&] {
+        for (int step = 0; step < 1000 && plan.Waiting() > 0; ++step)
+            plan.Work(backend, std::chrono::milliseconds(1));
+    };
+
+    enter({&own.page}, {&gone});
+    enter({}, {});
+    enter({&own.page}, {&gone});
+    work();
+    EXPECT_TRUE(plan.MadeNegative(gone)) << "cut afresh";
+
+    enter({}, {});
+    enter({&own.page}, {&gone, &kept});
+    enter({&own.page}, {&kept});
+    work();
+    EXPECT_FALSE(plan.MadeNegative(gone)) << "not cut";
+    EXPECT_TRUE(plan.MadeNegative(kept));
+}
+
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
     const Atlas atlas("ui");
     const SpriteRecord* panel = atlas.Find("panel_wood");
