@@ -30,8 +30,55 @@ struct Painter : Drawable {
     std::function<void(DrawList&)> paint;
 };
 
+// White with the opposite of each pixel's alpha, as a mask's negative is.
+std::vector<Rgba> NegativeOf(std::vector<Rgba> pixels) {
+    for (Rgba& pixel : pixels)
+        pixel.fill(255 - pixel.back());
+    return pixels;
+}
+
+// A page file of the test's own, 1000 x 200, which is read in bands of 65 rows: its odd rows are opaque, and its even
+// rows go through every alpha from left to right.
+struct OwnPage {
+    static constexpr int kWidth = 1000;
+    static constexpr int kHeight = 200;
+    static constexpr int kBandRows = 65;
+    // Over three bands, down to an opaque row, the first of the last band.
+    static constexpr PixelRect kToTheLastBand{10, 100, 50, 96};
+
+    OwnPage() {
+        std::vector<Rgba> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = {10, 20, 30, static_cast<std::uint8_t>(i / kWidth % 2 ? 255 : i % 256)};
+        WritePageFile(file, kWidth, kHeight, pixels);
+    }
+
+    SpriteRecord Mask(const char* name, PixelRect region = kToTheLastBand) const {
+        return {name, &page, region, Vec2(region.width, region.height), {0, 0}, {}};
+    }
+
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "page.bin";
+    const Texture page{kWidth, kHeight, file};
+};
+
 class RenderTest : public PictureTest {
 protected:
+    // Keeps the rows that it is given of a page as its own copy. With a wait for each band, longer than the budget of a
+    // step, a copy takes a band a step.
+    struct Copier : SoftwareBackend {
+        explicit Copier(std::chrono::milliseconds perBand = {}) : SoftwareBackend(kWidth, kHeight), perBand(perBand) {}
+        void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override {
+            std::this_thread::sleep_for(perBand);
+            copy.resize(static_cast<std::size_t>(page.Width()) * page.Height());
+            std::copy_n(pixels, static_cast<std::ptrdiff_t>(rows) * page.Width(),
+                        copy.begin() + static_cast<std::ptrdiff_t>(y) * page.Width());
+            SoftwareBackend::CopyRows(page, y, rows, pixels);
+        }
+        std::chrono::milliseconds perBand;
+        std::vector<Rgba> copy;
+    };
+
     // 30 x 30 with its pivot at the bottom left and borders of 10: white, but for a red top left and a blue bottom
     // right corner and a clear middle.
     RenderTest() {
@@ -495,74 +542,157 @@ TEST_F(RenderTest, APageThatTheNewSceneDoesNotNameIsLetGoAndReadAgainWhenDrawn) 
 }
 
 // A negative cut from its page's rows as they pass, on their way to a back end or alone, is the one read from the page
-// for it; the rows are read once.
+// for it, down to its last row; the rows are read once. A page whose file turns out to be damaged after the mask's
+// first rows have passed reads as clear from the top, once it is named in the log: its copy ends clear, and so does the
+// mask, rather than cut partly from the rows before.
 TEST_F(RenderTest, AMasksNegativeIsCutAsItsPagesRowsPass) {
-    const Sprite mask = Sprite::Load("tutorial/count_2");
-    const SpriteRecord& record = mask.Record();
-    const PixelRect& region = record.region;
-    const std::vector<Rgba> sprite = record.page->ReadRegion(region);
-    ASSERT_TRUE(std::ranges::any_of(sprite, [](const Rgba& pixel) { return pixel.back() == 255; }));
-    std::vector<Rgba> expected(sprite.size());
-    for (std::size_t i = 0; i < sprite.size(); ++i)
-        expected[i].fill(255 - sprite[i].back());
-
-    for (const bool copies : {true, false}) {
-        SCOPED_TRACE(copies ? "copied" : "alone");
-        SoftwareBackend other(1, 1);
-        Residency plan;
-        plan.WantNegative(record);
-        plan.WantNegative(record);
-        if (copies)
-            plan.MakeReady(*record.page, other);
-        else
-            for (int step = 0; step < 1000 && plan.Waiting() > 0; ++step)
-                plan.Work(other, std::chrono::milliseconds(1));
-        EXPECT_EQ(plan.Waiting(), 0u);
-        EXPECT_EQ(other.IsReady(*record.page), copies);
-        const Texture* negative = plan.MadeNegative(record);
-        ASSERT_TRUE(negative);
-        EXPECT_TRUE(std::ranges::equal(negative->Pixels(), expected));
+    const OwnPage sound;
+    const OwnPage shortOfItsChecksum;
+    std::filesystem::resize_file(shortOfItsChecksum.file, std::filesystem::file_size(shortOfItsChecksum.file) - 2);
+    const OwnPage withMoreAfterIt;
+    std::ofstream(withMoreAfterIt.file, std::ios::app) << '\0';
+    const struct {
+        const char* what;
+        SpriteRecord mask;
+        bool isDamaged;
+    } cases[] = {
+        {"shipped, its bottom rows clear", Sprite::Load("tutorial/count_2").Record(), false},
+        {"over three bands, to an opaque row", sound.Mask("mask"), false},
+        // The damage is found in the last band, which the mask reaches.
+        {"short of its checksum", shortOfItsChecksum.Mask("mask"), true},
+        {"with more after it", withMoreAfterIt.Mask("mask"), true},
+    };
+    ASSERT_EQ(PageReader(sound.page).BandRows(), OwnPage::kBandRows);
+    for (const auto& [what, mask, isDamaged] : cases) {
+        SCOPED_TRACE(what);
+        const Texture& page = *mask.page;
+        const std::size_t area = static_cast<std::size_t>(mask.region.width) * mask.region.height;
+        const std::vector<Rgba> sprite = isDamaged ? std::vector<Rgba>(area) : page.ReadRegion(mask.region);
+        ASSERT_TRUE(isDamaged || std::ranges::any_of(sprite, [](const Rgba& pixel) { return pixel.back() == 255; }));
+        const std::vector<Rgba> whole = isDamaged
+                                            ? std::vector<Rgba>(static_cast<std::size_t>(page.Width()) * page.Height())
+                                            : page.ReadRegion({0, 0, page.Width(), page.Height()});
+        for (const bool copies : {true, false}) {
+            SCOPED_TRACE(copies ? "copied" : "alone");
+            Copier backend;
+            Residency plan;
+            const Log::Capture errors;
+            plan.WantNegative(mask);
+            plan.WantNegative(mask);
+            if (copies)
+                plan.MakeReady(page, backend);
+            else
+                for (int step = 0; step < 1000 && plan.Waiting() > 0; ++step)
+                    plan.Work(backend, std::chrono::milliseconds(1));
+            EXPECT_EQ(plan.Waiting(), 0u);
+            EXPECT_EQ(backend.IsReady(page), copies);
+            EXPECT_TRUE(!copies || backend.copy == whole);
+            const Texture* negative = plan.MadeNegative(mask);
+            ASSERT_TRUE(negative);
+            EXPECT_TRUE(std::ranges::equal(negative->Pixels(), NegativeOf(sprite)));
+            EXPECT_EQ(errors.Lines().size(), isDamaged ? 1u : 0u);
+            EXPECT_EQ(errors.Contains(page.File().string()), isDamaged);
+        }
     }
 }
 
 // A negative wanted while its page's copy is under way, past the mask's top row, is not cut from the rows that are
 // left: it is read whole from the page.
 TEST_F(RenderTest, AMaskWantedWhileItsPageIsHalfCopiedGetsItsWholeNegative) {
-    // A band a time, as each band takes longer than the budget of a step.
-    struct SlowCopies : SoftwareBackend {
-        SlowCopies() : SoftwareBackend(1, 1) {}
-        void CopyRows(const Texture& page, int y, int rows, const Rgba* pixels) override {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            SoftwareBackend::CopyRows(page, y, rows, pixels);
-        }
-    };
-    // Bands of 65 rows at this width; the mask begins in the first and ends in the second.
-    constexpr int kPageWidth = 1000;
-    constexpr int kPageHeight = 200;
-    const TempFolder folder;
-    std::vector<Rgba> pixels(static_cast<std::size_t>(kPageWidth) * kPageHeight);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = {10, 20, 30, static_cast<std::uint8_t>(i / kPageWidth % 2 ? 255 : i % 256)};
-    WritePageFile(folder.Path() / "page.bin", kPageWidth, kPageHeight, pixels);
-    const Texture page(kPageWidth, kPageHeight, folder.Path() / "page.bin");
-    const SpriteRecord mask{"mask", &page, {10, 30, 50, 70}, {50, 70}, {0, 0}, {}};
-    std::vector<Rgba> expected = page.ReadRegion(mask.region);
-    for (Rgba& pixel : expected)
-        pixel.fill(255 - pixel.back());
+    const OwnPage own;
+    // It begins in the first band and ends in the second.
+    const SpriteRecord mask = own.Mask("mask", {10, 30, 50, 70});
+    const std::vector<Rgba> expected = NegativeOf(own.page.ReadRegion(mask.region));
 
-    SlowCopies backend;
+    Copier backend(std::chrono::milliseconds(2));
     Residency plan;
-    plan.Want(page, backend);
+    plan.Want(own.page, backend);
     plan.Work(backend, std::chrono::milliseconds(1));
     plan.Work(backend, std::chrono::milliseconds(1));
-    ASSERT_FALSE(backend.IsReady(page));
+    ASSERT_FALSE(backend.IsReady(own.page));
     plan.WantNegative(mask);
     for (int step = 0; step < 100 && plan.Waiting() > 0; ++step)
         plan.Work(backend, std::chrono::milliseconds(1));
-    EXPECT_TRUE(backend.IsReady(page));
+    EXPECT_TRUE(backend.IsReady(own.page));
     EXPECT_FALSE(plan.MadeNegative(mask)) << "not cut from the rows that were left";
     EXPECT_TRUE(std::ranges::equal(plan.Negative(mask).Pixels(), expected));
     EXPECT_EQ(plan.MadeNegative(mask), &plan.Negative(mask));
+}
+
+// A negative drawn before its cut is done is read whole from the page then, and stays the one that the frames draw
+// once the page's rows have passed, a few bands a frame on their way to the back end: no cut takes its place.
+TEST_F(RenderTest, ANegativeDrawnBeforeItsCutIsDoneStaysTheOneDrawn) {
+    const OwnPage own;
+    const SpriteRecord mask = own.Mask("mask");
+    // A cover that may close at any moment has its page made ready a step at a time.
+    Node& covering = Node::Create("cover").SetActive(false);
+    covering.Add<Cover>(true, 1.0f);
+    covering.Add<SpriteRenderer>(Sprite(mask));
+    Node& shadow = Canvas().At(90, 160).Sized(kWidth, kHeight);
+    auto& soft = shadow.Add<SoftHole>();
+    soft.SetColor({1, 0, 0});
+    soft.SetMask(Sprite(mask));
+    soft.SetHole(shadow.AddChild("hole").Sized(50, 96).SetPosition({90, 160}));
+
+    // It draws a frame only while the plan holds the negative first drawn, as one that has been replaced is freed.
+    struct Frames : Copier {
+        Frames(const Residency& plan, const SpriteRecord& mask)
+            : Copier(std::chrono::milliseconds(2)), plan(plan), mask(mask) {}
+        void Submit(const DrawList& list, Color background) override {
+            first = first ? first : plan.MadeNegative(mask);
+            if (plan.MadeNegative(mask) == first)
+                Copier::Submit(list, background);
+        }
+        const Residency& plan;
+        const SpriteRecord& mask;
+        const Texture* first = nullptr;
+    } backend(renderer.Plan(), mask);
+    renderer.BeginScene(Node::Root(), backend);
+    const Texture* negative = renderer.Plan().MadeNegative(mask);
+    ASSERT_TRUE(negative) << "read whole in the first frame";
+    const std::uint64_t serial = negative->Serial();
+    ASSERT_FALSE(backend.IsReady(own.page)) << "its cut under way";
+    const std::vector<Rgba> first(backend.Pixels().begin(), backend.Pixels().end());
+    ASSERT_LT(std::ranges::count(first, kRed), std::ssize(first)) << "a hole in the shadow";
+    for (int frame = 0; frame < 100 && renderer.Plan().Waiting() > 0; ++frame)
+        renderer.Draw(Node::Root(), backend);
+    ASSERT_TRUE(backend.IsReady(own.page));
+    ASSERT_EQ(renderer.Plan().MadeNegative(mask), negative);
+    EXPECT_EQ(renderer.Plan().MadeNegative(mask)->Serial(), serial);
+    EXPECT_TRUE(std::ranges::equal(backend.Pixels(), first));
+}
+
+// At a change of scene the cut of a mask that the new scene does not name is dropped: one named again after a scene
+// that named neither it nor its page is cut afresh, and one that the scene does not name is not cut, though its page
+// stays.
+TEST_F(RenderTest, AChangeOfSceneDropsTheCutsOfTheMasksThatItDoesNotName) {
+    const OwnPage own;
+    const SpriteRecord gone = own.Mask("gone");
+    const SpriteRecord kept = own.Mask("kept", {100, 0, 20, 20});
+    SoftwareBackend backend(1, 1);
+    Residency plan;
+    const auto enter = [&](std::vector<const Texture*> pages, std::vector<const SpriteRecord*> masks) {
+        plan.LetGoAllBut(pages, masks, backend);
+        for (const SpriteRecord* mask : masks)
+            plan.WantNegative(*mask);
+    };
+    const auto work = [&] {
+        for (int step = 0; step < 1000 && plan.Waiting() > 0; ++step)
+            plan.Work(backend, std::chrono::milliseconds(1));
+    };
+
+    enter({&own.page}, {&gone});
+    enter({}, {});
+    enter({&own.page}, {&gone});
+    work();
+    EXPECT_TRUE(plan.MadeNegative(gone)) << "cut afresh";
+
+    enter({}, {});
+    enter({&own.page}, {&gone, &kept});
+    enter({&own.page}, {&kept});
+    work();
+    EXPECT_FALSE(plan.MadeNegative(gone)) << "not cut";
+    EXPECT_TRUE(plan.MadeNegative(kept));
 }
 
 TEST(Sprite, MetricsNeedNoPixelsAndAMissingOneIsNamed) {
