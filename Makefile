@@ -24,7 +24,7 @@ test: build
 
 # The long plays run in `make test`; under the sanitizers they would take an hour.
 test-asan: packages
-	$(call compile,asan,build/asan,baker_tests engine_tests platform_tests game_tests playtest soak)
+	$(call compile,asan,build/asan,baker_tests engine_tests platform_tests game_tests playtest preview soak)
 	$(CTEST) --test-dir build/asan --exclude-regex '^(Scenario\.)?[Ll]ong'
 
 test-tsan: packages

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The art preview draws a shipped skeleton and a shipped particle effect: each run ends well and leaves a PNG with
-# rows of frames in it. The tool builds its own lists, so a change in how the engine draws can break it unseen.
+# The art preview draws a shipped skeleton and a shipped particle effect: each run ends well and leaves a PNG. The
+# tool builds its own lists, so a change in how the engine draws can break it unseen.
 set -euo pipefail
 
 preview=$(realpath "$1")

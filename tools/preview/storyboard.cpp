@@ -57,9 +57,7 @@ Baker::Image DrawCell(const Drawable& subject, const Text& label, const Rect& vi
     label.GetNode().SetPosition(labelCenter).SetLocalScale(unitsPerCellPixel * kPixelsPerUnit);
     AddTo(list, label);
     // A back end draws only the pages of art that the plan has made ready in it.
-    for (const Batch& batch : list.Batches())
-        if (batch.texture->IsFromFile())
-            plan.MakeReady(*batch.texture, picture);
+    plan.MakeReady(list, picture);
     picture.Submit(list, kBackground);
 
     const Vec2 size = picture.FrameSize();

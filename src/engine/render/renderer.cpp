@@ -61,7 +61,7 @@ void Renderer::BeginScene(const Node& root, RenderBackend& backend) {
     for (const SpriteRecord* mask : masks)
         m_plan.WantNegative(*mask);
     BuildList(root, backend);
-    MakeDrawnReady(backend);
+    m_plan.MakeReady(m_list, backend);
     // What a cover hides is shown first once it opens; a cover that is open now may close at any moment. The masks'
     // negatives, wanted above, come before both in the plan, so they are cut first while a cover holds.
     for (const auto& hidden : m_hidden)
@@ -78,7 +78,7 @@ void Renderer::Draw(const Node& root, RenderBackend& backend) {
     for (const auto& hidden : m_hidden)
         m_plan.Want(*hidden.second, backend);
     const auto start = std::chrono::steady_clock::now();
-    MakeDrawnReady(backend);
+    m_plan.MakeReady(m_list, backend);
     m_plan.Work(backend, kWorkPerFrame - (std::chrono::steady_clock::now() - start));
     TellCovers(backend);
     Submit(backend);
@@ -115,12 +115,6 @@ void Renderer::BuildList(const Node& root, const RenderBackend& backend) {
         }
     }
     m_list.EndFrame();
-}
-
-void Renderer::MakeDrawnReady(RenderBackend& backend) {
-    for (const Batch& batch : m_list.Batches())
-        if (batch.texture->IsFromFile())
-            m_plan.MakeReady(*batch.texture, backend);
 }
 
 void Renderer::TellCovers(const RenderBackend& backend) {
@@ -176,7 +170,7 @@ void Renderer::SaveScreenshot(const Node& root, const std::filesystem::path& fil
     };
     Pictures& pictures = RunState<Pictures>();
     pictures.renderer.BuildList(root, pictures.backend);
-    pictures.renderer.MakeDrawnReady(pictures.backend);
+    pictures.renderer.m_plan.MakeReady(pictures.renderer.m_list, pictures.backend);
     pictures.renderer.Submit(pictures.backend);
     pictures.backend.SavePng(file);
 }

@@ -52,7 +52,6 @@ private:
     void Visit(const Node& node, DrawState state, float depth);
     // The frame's list, and the pages of what each opaque cover hides in it.
     void BuildList(const Node& root, const RenderBackend& backend);
-    void MakeDrawnReady(RenderBackend& backend);
     // Each shown cover, how many of the pages that it hides are not ready yet.
     void TellCovers(const RenderBackend& backend);
     void Submit(RenderBackend& backend);

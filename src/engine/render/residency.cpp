@@ -2,6 +2,7 @@
 
 #include "engine/core/memory.h"
 #include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
 
 #include <algorithm>
@@ -96,6 +97,12 @@ void Residency::MakeReady(const Texture& page, RenderBackend& backend) {
     m_jobs.erase(job);
 }
 
+void Residency::MakeReady(const DrawList& list, RenderBackend& backend) {
+    for (const Batch& batch : list.Batches())
+        if (batch.texture->IsFromFile())
+            MakeReady(*batch.texture, backend);
+}
+
 void Residency::Work(RenderBackend& backend, Duration budget) {
     // The C library keeps freed blocks for later, which for a page means that the process goes on holding all of it.
     if (std::exchange(m_handsBackMemory, false)) {
@@ -125,7 +132,8 @@ bool Residency::Step(Job& job, RenderBackend& backend) {
     const int y = job.reader.NextRow();
     const int rows = std::min(job.reader.BandRows(), page.Height() - y);
     m_band.resize(static_cast<std::size_t>(rows) * page.Width());
-    // A read that fails goes on from the top with clear rows, which replace what has passed.
+    // A read that fails goes on from the top with clear rows, which replace what has passed of the copy and of the
+    // cuts not done yet.
     if (!job.reader.Read(rows, m_band.data()))
         return false;
     if (job.copies)

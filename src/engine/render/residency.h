@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class DrawList;
 class RenderBackend;
 struct SpriteRecord;
 
@@ -39,6 +40,8 @@ public:
     const Texture* MadeNegative(const SpriteRecord& mask) const;
     // Makes the page ready now, going on from whatever was begun of it.
     void MakeReady(const Texture& page, RenderBackend& backend);
+    // Makes every page of art that the list draws ready now.
+    void MakeReady(const DrawList& list, RenderBackend& backend);
     // Takes steps towards what is wanted, in order, until `budget` is spent. Handing memory back and making a copy's
     // room are steps of their own in a frame, as each may take a few milliseconds or more; a copy's rows go a band at a
     // time.

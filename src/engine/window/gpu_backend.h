@@ -30,6 +30,8 @@ public:
     static std::unique_ptr<GpuBackend> Create(SDL_Window& window, Vec2 screenSize);
 
     GpuBackend(SdlPtr<SDL_Renderer> renderer, Vec2 screenSize, Abilities abilities);
+    GpuBackend(const GpuBackend&) = delete;
+    GpuBackend& operator=(const GpuBackend&) = delete;
 
     Vec2 FrameSize() const override;
     void Submit(const DrawList& list, Color background) override;
